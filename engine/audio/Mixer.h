@@ -1,0 +1,93 @@
+#pragma once
+// Mixes a fixed table of voices into one stereo stream. Everything except mix() belongs to the main
+// thread; mix() runs on the audio thread (or in a test) and neither allocates nor waits for more
+// than the short voice-table lock the main thread takes to add or remove a voice.
+//
+// Create it with Mixer::create(): voices keep a weak handle to it, so a Voice that outlives its
+// mixer goes quiet instead of dangling.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/Generator.h"
+#include "engine/audio/Synth.h"
+#include "engine/audio/Voice.h"
+
+namespace engine {
+
+class Mixer : public std::enable_shared_from_this<Mixer> {
+public:
+    static constexpr int kMaxVoices = 16;
+
+    static std::shared_ptr<Mixer> create(int sampleRate);
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    int sampleRate() const { return sampleRate_; }
+
+    // A voice that plays until its handle is destroyed. Empty handle when all voices are taken.
+    Voice createVoice(Generator generator);
+    Voice createVoice(std::shared_ptr<Synth> synth);
+    // A voice that plays for `seconds` and then frees itself (see reapFinished). False when full.
+    bool playOneShot(Generator generator, double seconds, float volume = 1.0f, float pan = 0.0f);
+
+    void setMasterVolume(float volume);
+    float masterVolume() const { return masterVolume_.load(std::memory_order_relaxed); }
+
+    // While paused, the output fades out within a few milliseconds and then is exact silence;
+    // generators are not called, so one-shots resume where they were.
+    void setPaused(bool paused) { paused_.store(paused, std::memory_order_relaxed); }
+    bool paused() const { return paused_.load(std::memory_order_relaxed); }
+
+    // Frees finished one-shots and reports voices whose generator threw (main thread, once a frame).
+    void reapFinished();
+    int activeVoices() const;
+
+    // Audio thread: writes `frames` interleaved stereo frames to `out`.
+    void mix(float* out, int frames);
+
+    // Length of the fades that keep volume, pan and pause changes free of clicks.
+    static constexpr float kFadeSeconds = 0.005f;
+
+private:
+    friend class Voice;
+    explicit Mixer(int sampleRate);
+
+    struct Slot {
+        Generator generator;
+        std::atomic<float> volume{1.0f};
+        std::atomic<float> pan{0.0f};
+        std::atomic<bool> finished{false};  // set by the audio thread
+        std::atomic<bool> failed{false};    // the generator threw; set by the audio thread
+        uint32_t generation = 0;
+        bool active = false;
+        bool oneShot = false;
+        int64_t framesLeft = 0;  // one-shots only
+        float gainL = 0.0f;      // smoothed gains, audio thread only
+        float gainR = 0.0f;
+    };
+
+    int acquireSlot(Generator generator, bool oneShot, int64_t frames, float volume, float pan);
+    void releaseSlot(int index, uint32_t generation);
+    bool slotAlive(int index, uint32_t generation) const;
+    Slot& slot(int index) { return slots_[static_cast<size_t>(index)]; }
+    const Slot& slot(int index) const { return slots_[static_cast<size_t>(index)]; }
+    void mixChunk(float* out, int frames);
+
+    const int sampleRate_;
+    const float smoothing_;      // one-pole coefficient per sample for volume and pan
+    const float pauseStep_;      // pause fade per sample
+    std::vector<Slot> slots_;
+    std::vector<float> scratch_;  // one chunk of one voice
+    mutable std::mutex lock_;     // guards the table's membership (generator, active)
+    std::atomic<float> masterVolume_{1.0f};
+    std::atomic<bool> paused_{false};
+    float masterGain_ = 1.0f;  // audio thread only
+    float pauseGain_ = 1.0f;   // audio thread only
+    bool fullReported_ = false;
+};
+
+}  // namespace engine

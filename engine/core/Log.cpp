@@ -1,0 +1,50 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine::log {
+namespace {
+std::mutex g_mutex;  // the prefs writer thread logs too
+Sink g_sink;
+LogLevel g_min = LogLevel::Info;
+
+const char* prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "";
+}
+}  // namespace
+
+void write(LogLevel level, std::string_view message) {
+    std::lock_guard lock(g_mutex);
+    if (level < g_min) return;
+    if (g_sink) {
+        g_sink(level, message);
+        return;
+    }
+    std::fprintf(stderr, "drift: %s: %.*s\n", prefix(level), static_cast<int>(message.size()),
+                 message.data());
+}
+
+Sink setSink(Sink sink) {
+    std::lock_guard lock(g_mutex);
+    Sink old = std::move(g_sink);
+    g_sink = std::move(sink);
+    return old;
+}
+
+void setMinLevel(LogLevel level) {
+    std::lock_guard lock(g_mutex);
+    g_min = level;
+}
+
+LogLevel minLevel() {
+    std::lock_guard lock(g_mutex);
+    return g_min;
+}
+}  // namespace engine::log

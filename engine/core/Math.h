@@ -1,0 +1,38 @@
+#pragma once
+// Shared maths types. World: metres, Y up, right-handed; an object's forward is -Z, right +X.
+// Yaw is a compass heading: degrees clockwise seen from above, 0..360.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
+inline constexpr Vec3 kForward{0.0f, 0.0f, -1.0f};
+inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
+
+// A colour: red, green, blue, alpha, each 0..1.
+struct Color {
+    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
+    bool operator==(const Color&) const = default;
+    Vec4 vec4() const { return {r, g, b, a}; }
+};
+
+// Rotation for a compass heading (clockwise seen from above).
+inline Quat yawRotation(float degrees) { return glm::angleAxis(glm::radians(-degrees), kUp); }
+
+// Compass heading (0..360) of a direction's horizontal part.
+inline float headingOf(const Vec3& dir) {
+    float deg = glm::degrees(std::atan2(dir.x, -dir.z));
+    return deg < 0.0f ? deg + 360.0f : deg;
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// Delayed calls in game time, messages, tags and scene loading.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "tests/support/HeadlessFixture.h"
+
+using namespace engine;
+
+namespace {
+struct Delayed : Component {
+    int calls = 0;
+    float delay = 1.0f;
+    void awake() override {
+        registerMethod("Fire", [this](const MessageArg&) { ++calls; });
+    }
+    void start() override { invoke("Fire", delay); }
+};
+}  // namespace
+
+TEST(Scheduling, DelayCountsScaledGameTime) {
+    struct Case {
+        float timeScale;
+        int frames;
+        int expectedCalls;
+    };
+    const Case cases[] = {
+        {1.0f, 59, 0}, {1.0f, 61, 1}, {0.0f, 600, 0}, {0.5f, 119, 0}, {0.5f, 122, 1},
+    };
+    for (const Case& c : cases) {
+        testsupport::HeadlessFixture f;
+        Delayed* d = nullptr;
+        f.loadScene("S", [&](Scene& s) { d = &s.createObject("D").addComponent<Delayed>(); });
+        Time::setTimeScale(c.timeScale);
+        f.frames(c.frames);
+        EXPECT_EQ(d->calls, c.expectedCalls) << "scale " << c.timeScale << " frames " << c.frames;
+    }
+}
+
+TEST(Scheduling, FrozenTimeResumesWhereItStopped) {
+    testsupport::HeadlessFixture f;
+    Delayed* d = nullptr;
+    f.loadScene("S", [&](Scene& s) { d = &s.createObject("D").addComponent<Delayed>(); });
+    f.frames(30);
+    Time::setTimeScale(0);
+    f.frames(300);
+    EXPECT_EQ(d->calls, 0);
+    Time::setTimeScale(1);
+    f.frames(32);
+    EXPECT_EQ(d->calls, 1);
+}
+
+TEST(Scheduling, CallsOfADestroyedComponentAreDropped) {
+    testsupport::HeadlessFixture f;
+    Delayed* d = nullptr;
+    f.loadScene("S", [&](Scene& s) { d = &s.createObject("D").addComponent<Delayed>(); });
+    f.frames(1);
+    destroy(d->gameObject());
+    f.frames(120);  // must not touch freed memory (run under ASan/valgrind to see it)
+    SUCCEED();
+}
+
+TEST(Messages, HandlersRunAndNoHandlerIsNotAnError) {
+    testsupport::HeadlessFixture f;
+    GameObject* o = nullptr;
+    int got = 0;
+    struct Handler : Component {
+        int* out = nullptr;
+        void awake() override {
+            registerMethod("SetValue", [this](const MessageArg& a) { *out = argInt(a); });
+        }
+    };
+    f.loadScene("S", [&](Scene& s) {
+        o = &s.createObject("O");
+        o->addComponent<Handler>().out = &got;
+    });
+    EXPECT_EQ(o->sendMessage("SetValue", 42), 1);
+    EXPECT_EQ(got, 42);
+    EXPECT_EQ(o->sendMessage("Nobody"), 0);
+}
+
+TEST(Tags, FindWithTagSeesActiveObjectsOnly) {
+    testsupport::HeadlessFixture f;
+    GameObject *a = nullptr, *b = nullptr;
+    f.loadScene("S", [&](Scene& s) {
+        a = &s.createObject("A");
+        b = &s.createObject("B");
+        a->tag = b->tag = "Player";
+    });
+    EXPECT_EQ(findWithTag("Player"), a);
+    a->setActive(false);
+    EXPECT_EQ(findWithTag("Player"), b);
+    b->setActive(false);
+    EXPECT_EQ(findWithTag("Player"), nullptr);
+}
+
+TEST(SceneLoading, ByNameAndIndexAppliedAtEndOfFrame) {
+    testsupport::HeadlessFixture f;
+    f.world.addScene("Start", [](Scene& s) { s.createObject("InStart"); });
+    f.world.addScene("Menu", [](Scene& s) { s.createObject("InMenu"); });
+    f.world.loadSceneNow(0);
+    Ref<GameObject> old = f.world.findActive("InStart");
+    f.world.loadScene("Menu");
+    EXPECT_EQ(f.world.activeScene()->name(), "Start") << "not before the frame ends";
+    f.frames(1);
+    EXPECT_EQ(f.world.activeScene()->name(), "Menu");
+    EXPECT_EQ(f.world.activeScene()->buildIndex(), 1);
+    EXPECT_FALSE(old);
+    EXPECT_NE(f.world.findActive("InMenu"), nullptr);
+    f.world.loadScene(0);
+    f.frames(1);
+    EXPECT_EQ(f.world.activeScene()->name(), "Start");
+}
+
+TEST(SceneLoading, AsyncReportsProgressThenSwitches) {
+    testsupport::HeadlessFixture f;
+    f.world.addScene("Start", [](Scene&) {});
+    f.world.addScene("Race", [](Scene& s) { s.createObject("Track"); });
+    f.world.loadSceneNow(0);
+    auto op = f.world.loadSceneAsync("Race");
+    float last = -1;
+    int frames = 0;
+    while (!op->done && frames < 100) {
+        EXPECT_EQ(f.world.activeScene()->name(), "Start");
+        EXPECT_GE(op->progress, last);
+        last = op->progress;
+        f.frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(op->done);
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_GT(frames, 1) << "an async load spans frames";
+    EXPECT_EQ(f.world.activeScene()->name(), "Race");
+}
+
+TEST(SceneLoading, UnknownSceneIsReportedAndIgnored) {
+    testsupport::HeadlessFixture f;
+    f.loadScene("Only");
+    std::vector<std::string> lines;
+    auto old = log::setSink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+    f.world.loadScene("Nowhere");
+    f.world.loadScene(7);
+    f.frames(1);
+    log::setSink(old);
+    EXPECT_EQ(f.world.activeScene()->name(), "Only");
+    EXPECT_EQ(lines.size(), 2u);
+}
