@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+bool parseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool parseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    return parseInt(s.substr(0, x), w) && parseInt(s.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 16384 && h <= 16384;
+}
+}  // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    size_t i = 0;
+    if (!args.empty() && args[0] == "prefs") {
+        o.prefsCommand = true;
+        i = 1;
+    }
+    auto needValue = [&](const std::string& opt, std::string& out) {
+        if (i + 1 >= args.size()) {
+            r.error = "option " + opt + " needs a value";
+            return false;
+        }
+        out = args[++i];
+        return true;
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        if (a == "--data-dir") {
+            if (!needValue(a, o.dataDir)) return r;
+            if (o.dataDir.empty()) return r.error = "--data-dir needs a non-empty directory", r;
+        } else if (o.prefsCommand) {
+            if (a.rfind("--", 0) == 0) return r.error = "unknown option for prefs: " + a, r;
+            o.prefsArgs.push_back(a);
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--size") {
+            if (!needValue(a, v)) return r;
+            if (!parseSize(v, o.width, o.height))
+                return r.error = "--size wants WIDTHxHEIGHT (e.g. 1280x720), got \"" + v + "\"", r;
+        } else if (a == "--script") {
+            if (!needValue(a, o.scriptPath)) return r;
+        } else if (a == "--scene") {
+            if (!needValue(a, o.sceneName)) return r;
+            if (o.sceneName != "Start" && o.sceneName != "Menu" && o.sceneName != "Race")
+                return r.error = "--scene wants Start, Menu or Race, got \"" + o.sceneName + "\"", r;
+        } else if (a == "--autodrive") {
+            o.autodrive = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--ad-fill-ms") {
+            if (!needValue(a, v)) return r;
+            if (!parseInt(v, o.adFillMs)) return r.error = "--ad-fill-ms wants an integer, got \"" + v + "\"", r;
+        } else if (a == "--ad-log") {
+            if (!needValue(a, o.adLogPath)) return r;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else {
+            return r.error = "unknown argument: " + a + " (see --help)", r;
+        }
+    }
+    return r;
+}
+
+std::string usageText() {
+    return R"(Drift Zones - a car drifting game
+
+usage:
+  drift [options]                       play (window; the start scene first)
+  drift prefs [--data-dir DIR]          list every stored key, one "key=value" a line
+  drift prefs [--data-dir DIR] KEY      print the stored value of KEY (exit 1 when absent)
+  drift prefs [--data-dir DIR] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers
+
+options:
+  --data-dir DIR    where saved progress lives (created if missing)
+  --headless        no window and no GPU (virtual screen 1280x720)
+  --size WxH        window size (default 1280x720)
+  --script FILE     run the script; the game quits at its end
+  --scene NAME      start in Start, Menu or Race instead of the start scene
+  --autodrive       the driving bot drives the player car whenever a race runs
+  --stats           at exit print one JSON line of run statistics
+  --ad-fill-ms N    the offline ad network fills a request after N ms (negative: never)
+  --ad-log FILE     append one JSON line per ad request
+  --help, --version
+
+exit status: 0 normal quit or script met every expectation; 1 an expectation failed;
+2 bad usage, a bad script or bad data.
+)";
+}
+
+std::string versionText() { return "drift 0.1.0"; }
+
+}  // namespace app

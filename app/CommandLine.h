@@ -1,0 +1,35 @@
+#pragma once
+// The game's command line: options for a run, or the `prefs` subcommand.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string dataDir;  // empty: the per-user preference path
+    bool headless = false;
+    int width = 1280, height = 720;
+    std::string scriptPath;
+    std::string sceneName;  // empty: the start scene
+    bool autodrive = false;
+    bool stats = false;
+    int adFillMs = 1500;
+    std::string adLogPath;
+    bool help = false, version = false;
+
+    // `drift prefs ...`
+    bool prefsCommand = false;
+    std::vector<std::string> prefsArgs;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: bad usage (exit 2)
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+std::string versionText();
+
+}  // namespace app

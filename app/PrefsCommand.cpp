@@ -1,0 +1,79 @@
+#include "app/PrefsCommand.h"
+
+#include <charconv>
+#include <cstdint>
+#include <ostream>
+
+#include "engine/prefs/Prefs.h"
+
+namespace app {
+namespace {
+bool parseInt32(const std::string& s, int32_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+bool validKey(const std::string& k) {
+    if (k.empty() || k.size() > 128) return false;
+    for (unsigned char c : k)
+        if (c < 0x21 || c > 0x7e) return false;
+    return true;
+}
+}  // namespace
+
+int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& args,
+                    std::ostream& out, std::ostream& err) {
+    // Validate everything before touching the store, so a bad argument writes nothing.
+    std::vector<std::pair<std::string, int32_t>> writes;
+    bool anyAssignment = false;
+    for (const std::string& a : args) {
+        auto eq = a.find('=');
+        if (eq == std::string::npos) continue;
+        anyAssignment = true;
+        std::string key = a.substr(0, eq), value = a.substr(eq + 1);
+        int32_t v = 0;
+        if (!validKey(key)) {
+            err << "drift prefs: bad key in \"" << a << "\"\n";
+            return 2;
+        }
+        if (!parseInt32(value, v)) {
+            err << "drift prefs: \"" << value << "\" is not a 32-bit integer (in \"" << a << "\")\n";
+            return 2;
+        }
+        writes.emplace_back(key, v);
+    }
+    if (anyAssignment && writes.size() != args.size()) {
+        err << "drift prefs: give either one KEY or KEY=VALUE pairs, not both\n";
+        return 2;
+    }
+    if (!anyAssignment && args.size() > 1) {
+        err << "drift prefs: give one KEY to read (got " << args.size() << ")\n";
+        return 2;
+    }
+    if (args.size() == 1 && !anyAssignment && !validKey(args[0])) {
+        err << "drift prefs: bad key \"" << args[0] << "\"\n";
+        return 2;
+    }
+
+    auto store = engine::Prefs::openFile(dataDir.empty() ? engine::Prefs::defaultDataDir() : dataDir);
+    if (!writes.empty()) {
+        for (auto& [k, v] : writes) store->writeInt(k, v);
+        if (!store->flush()) {
+            err << "drift prefs: could not save to " << (dataDir.empty() ? "the preference path" : dataDir)
+                << "\n";
+            return 2;
+        }
+        return 0;
+    }
+    if (args.size() == 1) {
+        for (auto& [k, v] : store->entries())
+            if (k == args[0]) {
+                out << v << "\n";
+                return 0;
+            }
+        return 1;
+    }
+    for (auto& [k, v] : store->entries()) out << k << "=" << v << "\n";
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+// `drift prefs`: list, read and write stored integers for testing and QA.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Returns the exit status: 0 done, 1 key absent, 2 bad arguments.
+int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& args,
+                    std::ostream& out, std::ostream& err);
+
+}  // namespace app

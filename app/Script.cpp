@@ -1,0 +1,212 @@
+#include "app/Script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace app {
+namespace {
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// The text after the first n words, as written.
+std::string restAfter(const std::string& s, int n) {
+    size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = s.find_first_not_of(" \t", pos);
+        pos = s.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    if (pos < s.size()) ++pos;  // exactly one separating blank
+    return s.substr(pos);
+}
+
+bool toNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+bool toInt(const std::string& s, int& out) {
+    double d;
+    if (!toNumber(s, d) || d != std::floor(d) || d < 0 || d > 1e8) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+struct LineError {
+    std::string message;
+};
+
+Condition parseCondition(const std::string& body) {
+    auto w = words(body);
+    if (w.empty()) throw LineError{"missing condition"};
+    Condition c{};
+    const std::string& k = w[0];
+    auto needName = [&](size_t count) {
+        if (w.size() != count) throw LineError{"condition \"" + k + "\" wants " + std::to_string(count - 1) + " argument(s)"};
+    };
+    if (k == "scene") {
+        needName(2);
+        c.kind = Condition::Kind::Scene;
+        c.name = w[1];
+    } else if (k == "active" || k == "inactive" || k == "interactable" || k == "disabled") {
+        needName(2);
+        c.kind = k == "active" ? Condition::Kind::Active
+                 : k == "inactive" ? Condition::Kind::Inactive
+                 : k == "interactable" ? Condition::Kind::Interactable
+                                       : Condition::Kind::Disabled;
+        c.name = w[1];
+    } else if (k == "text") {
+        if (w.size() < 2) throw LineError{"condition \"text\" wants a label name and the text"};
+        c.kind = Condition::Kind::Text;
+        c.name = w[1];
+        c.text = restAfter(body, 2);
+    } else if (k == "pref") {
+        needName(4);
+        c.kind = Condition::Kind::Pref;
+        c.name = w[1];
+        c.text = w[2];
+        static const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};
+        bool ok = false;
+        for (const char* op : ops) ok = ok || c.text == op;
+        if (!ok) throw LineError{"unknown comparison \"" + c.text + "\" (use == != < <= > >=)"};
+        if (!toNumber(w[3], c.value) || c.value != std::floor(c.value))
+            throw LineError{"\"" + w[3] + "\" is not an integer"};
+    } else if (k == "timescale") {
+        needName(2);
+        c.kind = Condition::Kind::TimeScale;
+        if (!toNumber(w[1], c.value)) throw LineError{"\"" + w[1] + "\" is not a number"};
+    } else {
+        throw LineError{"unknown condition \"" + k + "\""};
+    }
+    return c;
+}
+
+ScriptCommand parseLine(const std::string& line) {
+    auto w = words(line);
+    ScriptCommand cmd{};
+    const std::string& k = w[0];
+    auto want = [&](size_t n) {
+        if (w.size() != n)
+            throw LineError{"\"" + k + "\" wants " + std::to_string(n - 1) + " argument(s), got " +
+                            std::to_string(w.size() - 1)};
+    };
+    auto seconds = [&](const std::string& s) {
+        double d;
+        if (!toNumber(s, d) || d < 0 || d > 1e6) throw LineError{"\"" + s + "\" is not a number of seconds"};
+        return secondsToFrames(d);
+    };
+    if (k == "frames") {
+        want(2);
+        cmd.kind = ScriptCommand::Kind::Frames;
+        if (!toInt(w[1], cmd.frames)) throw LineError{"\"" + w[1] + "\" is not a frame count"};
+    } else if (k == "wait") {
+        want(2);
+        cmd.kind = ScriptCommand::Kind::Frames;
+        cmd.frames = seconds(w[1]);
+    } else if (k == "tap") {
+        if (w.size() < 2) throw LineError{"\"tap\" wants a button name"};
+        cmd.kind = ScriptCommand::Kind::Tap;
+        cmd.arg = restAfter(line, 1);
+    } else if (k == "pointer") {
+        if (w.size() == 2 && (w[1] == "down" || w[1] == "up")) {
+            cmd.kind = w[1] == "down" ? ScriptCommand::Kind::PointerDown : ScriptCommand::Kind::PointerUp;
+        } else {
+            want(3);
+            cmd.kind = ScriptCommand::Kind::PointerMove;
+            double x, y;
+            if (!toNumber(w[1], x) || !toNumber(w[2], y)) throw LineError{"pointer wants X Y in pixels, or down/up"};
+            cmd.x = static_cast<int>(std::lround(x));
+            cmd.y = static_cast<int>(std::lround(y));
+        }
+    } else if (k == "key") {
+        want(3);
+        cmd.kind = ScriptCommand::Kind::Key;
+        cmd.arg = w[1];
+        if (!isScriptKey(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
+        if (w[2] != "down" && w[2] != "up") throw LineError{"key wants down or up, got \"" + w[2] + "\""};
+        cmd.flag = w[2] == "down";
+    } else if (k == "hold") {
+        want(3);
+        cmd.kind = ScriptCommand::Kind::Hold;
+        cmd.arg = w[1];
+        if (!isScriptKey(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
+        cmd.frames = seconds(w[2]);
+    } else if (k == "autodrive") {
+        want(2);
+        if (w[1] != "on" && w[1] != "off") throw LineError{"autodrive wants on or off"};
+        cmd.kind = ScriptCommand::Kind::Autodrive;
+        cmd.flag = w[1] == "on";
+    } else if (k == "until") {
+        if (w.size() < 3) throw LineError{"\"until\" wants a condition and a number of seconds"};
+        cmd.kind = ScriptCommand::Kind::Until;
+        cmd.frames = seconds(w.back());
+        std::string body = trim(line.substr(line.find("until") + 5));
+        body = trim(body.substr(0, body.rfind(w.back())));
+        cmd.condition = parseCondition(body);
+    } else if (k == "expect") {
+        cmd.kind = ScriptCommand::Kind::Expect;
+        cmd.condition = parseCondition(restAfter(line, 1));
+    } else if (k == "screenshot") {
+        if (w.size() < 2) throw LineError{"\"screenshot\" wants a file name"};
+        cmd.kind = ScriptCommand::Kind::Screenshot;
+        cmd.arg = restAfter(line, 1);
+    } else if (k == "log") {
+        cmd.kind = ScriptCommand::Kind::Log;
+        cmd.arg = restAfter(line, 1);
+    } else if (k == "quit") {
+        want(1);
+        cmd.kind = ScriptCommand::Kind::Quit;
+    } else {
+        throw LineError{"unknown command \"" + k + "\""};
+    }
+    return cmd;
+}
+}  // namespace
+
+int secondsToFrames(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+
+bool isScriptKey(const std::string& key) {
+    static const char* named[] = {"up", "down", "left", "right", "space", "shift", "escape", "return"};
+    for (const char* n : named)
+        if (key == n) return true;
+    return key.size() == 1 && key[0] >= 'a' && key[0] <= 'z';
+}
+
+ParsedScript parseScript(const std::string& text) {
+    ParsedScript out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        try {
+            ScriptCommand cmd = parseLine(line);
+            cmd.line = lineNo;
+            cmd.source = line;
+            out.commands.push_back(std::move(cmd));
+        } catch (const LineError& e) {
+            out.error = "line " + std::to_string(lineNo) + ": " + e.message + ": " + line;
+            out.commands.clear();
+            return out;
+        }
+    }
+    return out;
+}
+
+}  // namespace app

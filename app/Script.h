@@ -1,0 +1,37 @@
+#pragma once
+// Scripted runs: one command a line, parsed whole before the run starts so a bad line is reported
+// before anything happens.
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Condition {
+    enum class Kind { Scene, Active, Inactive, Interactable, Disabled, Text, Pref, TimeScale } kind;
+    std::string name;   // scene, object, button or label name, or pref key
+    std::string text;   // Text: the expected text; Pref: the operator
+    double value = 0;   // Pref / TimeScale
+};
+
+struct ScriptCommand {
+    enum class Kind { Frames, Tap, PointerMove, PointerDown, PointerUp, Key, Hold, Autodrive, Until,
+                      Expect, Screenshot, Log, Quit } kind;
+    int line = 0;
+    std::string source;  // the line as written, for messages
+    int frames = 0;      // Frames, Hold (frames to run), Until (frame budget)
+    int x = 0, y = 0;
+    std::string arg;     // Tap name, Key name, Screenshot path, Log text
+    bool flag = false;   // Key down / Autodrive on
+    Condition condition;
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "line N: ..." when the script is bad
+};
+
+ParsedScript parseScript(const std::string& text);
+int secondsToFrames(double seconds);  // round(seconds × 60)
+bool isScriptKey(const std::string& key);
+
+}  // namespace app
