@@ -1,0 +1,93 @@
+// drift: play the game, run a script, or read and write saved progress.
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/DrivingBot.h"
+#include "app/GameHost.h"
+#include "app/PrefsCommand.h"
+#include "app/RunStats.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "content/Scenes.h"
+#include "engine/app/EngineHost.h"
+#include "engine/core/Log.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+
+int fail(const std::string& message, int status = 2) {
+    std::cerr << "drift: " << message << "\n";
+    return status;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::parseCommandLine(args);
+    if (!parsed.error.empty()) return fail(parsed.error);
+    const app::Options& o = parsed.options;
+    if (o.help) {
+        std::cout << app::usageText();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << app::versionText() << "\n";
+        return 0;
+    }
+    if (o.prefsCommand) return app::runPrefsCommand(o.dataDir, o.prefsArgs, std::cout, std::cerr);
+
+    app::ParsedScript script;
+    if (!o.scriptPath.empty()) {
+        std::ifstream in(o.scriptPath);
+        if (!in) return fail("cannot read script " + o.scriptPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        script = app::parseScript(text.str());
+        if (!script.error.empty()) return fail("script " + o.scriptPath + ": " + script.error);
+    }
+
+    engine::EngineConfig config;
+    config.headless = o.headless;
+    config.width = o.width;
+    config.height = o.height;
+    config.dataDir = o.dataDir;
+    config.fixedTimestep = o.headless || !o.scriptPath.empty();
+    config.pace = !o.headless;
+    std::string error;
+    auto engineHost = engine::EngineHost::create(config, &error);
+    if (!engineHost) return fail(error);
+
+    content::GameSettings settings;
+    settings.adFillMs = o.adFillMs;
+    settings.adLogPath = o.adLogPath;
+    std::string contentError = content::registerScenes(engineHost->world(), settings);
+    if (!contentError.empty()) return fail(contentError);
+
+    app::DrivingBot bot;
+    app::DrivingBot::setEnabled(o.autodrive);
+    engineHost->world().addSubsystem(&bot);
+
+    int first = o.sceneName.empty() ? 0 : engineHost->world().buildIndexOf(o.sceneName);
+    engineHost->world().loadSceneNow(first);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    int status = 0;
+    if (!o.scriptPath.empty()) {
+        app::GameHost host(*engineHost);
+        app::ScriptResult r = app::runScript(script, host, o.scriptPath, std::cerr);
+        status = r.status;
+        if (status != 0) std::cerr << "drift: " << r.message << "\n";
+    } else {
+        while (!engineHost->quitRequested() && !g_stop) engineHost->runFrame();
+    }
+    if (o.stats) std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps) << std::endl;
+    engineHost->world().removeSubsystem(&bot);
+    engineHost.reset();  // flushes saved progress
+    return status;
+}

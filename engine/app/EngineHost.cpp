@@ -1,0 +1,125 @@
+#include "engine/app/EngineHost.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/app/HostSubsystems.h"
+
+namespace engine {
+
+struct EngineHost::Impl {
+    EngineConfig config;
+    World world;
+    GameLoop loop{world};
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<HostSubsystems> views;  // window, renderer, ui, gui
+    FrameStats stats;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point started = lastFrame;
+    bool quit = false;
+
+    void pollEvents();
+};
+
+std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::string* error) {
+    // Saved progress first: everything else may read it while scenes build.
+    Prefs::setCurrent(Prefs::openFile(config.dataDir.empty() ? Prefs::defaultDataDir() : config.dataDir));
+
+    auto impl = std::make_unique<Impl>();
+    impl->config = config;
+    std::string why;
+    impl->views = HostSubsystems::create(config.headless, config.width, config.height, config.pace, &why);
+    if (!impl->views) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    if (!config.headless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    impl->physics = std::make_unique<PhysicsWorld>();
+    impl->audio = std::make_unique<AudioSystem>(config.headless ? AudioSystem::Mode::NoDevice
+                                                                : AudioSystem::Mode::Device);
+    // Order of registration = order within each phase.
+    impl->world.addSubsystem(impl->physics.get());
+    impl->views->registerWith(impl->world);
+    impl->world.addSubsystem(impl->audio.get());
+    impl->world.openUrlHandler = [](const std::string& url) {
+        // Handed to the platform as a URL, never to a shell.
+        if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+            log::warn("not opening \"" + url + "\": only web addresses are opened");
+            return;
+        }
+        if (SDL_OpenURL(url.c_str()) != 0) log::warn(std::string("could not open ") + url + ": " + SDL_GetError());
+    };
+    Input::reset();
+    return std::unique_ptr<EngineHost>(new EngineHost(std::move(impl)));
+}
+
+EngineHost::EngineHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+EngineHost::~EngineHost() {
+    // The scene goes before the subsystems its components talk to; progress is flushed last.
+    impl_->world.subsystems();
+    for (Subsystem* s : std::vector<Subsystem*>(impl_->world.subsystems())) impl_->world.removeSubsystem(s);
+    impl_.reset();
+    Prefs::current().flush();
+}
+
+World& EngineHost::world() { return impl_->world; }
+const EngineConfig& EngineHost::config() const { return impl_->config; }
+bool EngineHost::quitRequested() const { return impl_->quit || impl_->world.quitRequested; }
+const FrameStats& EngineHost::stats() const { return impl_->stats; }
+
+void EngineHost::Impl::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit = true; break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                // The OS may kill a backgrounded app without warning.
+                Prefs::current().flush();
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                                      (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+                    views->toggleFullscreen();
+                break;
+            default: break;
+        }
+        views->handleEvent(e);
+        Input::handleEvent(e);
+    }
+    if (views->closeRequested()) quit = true;
+}
+
+void EngineHost::runFrame() {
+    using clock = std::chrono::steady_clock;
+    Impl& m = *impl_;
+    auto begin = clock::now();
+    float dt = 1.0f / 60.0f;
+    if (!m.config.fixedTimestep) {
+        dt = std::chrono::duration<float>(begin - m.lastFrame).count();
+        if (m.stats.frames == 0) dt = 1.0f / 60.0f;
+    }
+    m.lastFrame = begin;
+    if (!m.config.headless) m.pollEvents();
+    Input::beginFrame();
+    m.loop.frame(dt);
+    auto workDone = clock::now();
+    m.views->present();
+    ++m.stats.frames;
+    m.stats.gameSeconds += m.world.clock.deltaTime;
+    m.stats.frameMs.push_back(std::chrono::duration<float, std::milli>(workDone - begin).count());
+    m.stats.wallSeconds = std::chrono::duration<double>(clock::now() - m.started).count();
+}
+
+std::string EngineHost::screenshot(const std::string& path) { return impl_->views->screenshot(path); }
+
+}  // namespace engine

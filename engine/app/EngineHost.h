@@ -1,0 +1,51 @@
+#pragma once
+// The running engine: the world, saved progress, every subsystem and the window (or none when
+// headless). It polls the platform's events, paces real-time frames and turns the app going to the
+// background into a flush of saved progress. Scripted and headless runs step exactly 1/60 s a frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/GameLoop.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+struct EngineConfig {
+    bool headless = false;
+    int width = 1280, height = 720;
+    std::string dataDir;          // empty: the per-user preference path
+    bool fixedTimestep = false;   // every frame 1/60 s of game time (headless and scripted runs)
+    bool pace = true;             // real-time frames paced to 60 per second
+};
+
+struct FrameStats {
+    uint64_t frames = 0;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    std::vector<float> frameMs;  // CPU time of each whole frame
+};
+
+class EngineHost {
+public:
+    // nullptr and a one-line reason when the engine cannot start (no display, ...).
+    static std::unique_ptr<EngineHost> create(const EngineConfig& config, std::string* error);
+    ~EngineHost();
+
+    World& world();
+    const EngineConfig& config() const;
+
+    void runFrame();
+    bool quitRequested() const;
+    // Empty on success, else why not.
+    std::string screenshot(const std::string& path);
+    const FrameStats& stats() const;
+
+    struct Impl;
+
+private:
+    explicit EngineHost(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The drawing side of the engine: the window with its renderer, the UI canvases and the GUI passes,
+// or their headless stand-ins (same layout and hit testing, nothing drawn).
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+
+class World;
+
+class HostSubsystems {
+public:
+    static std::unique_ptr<HostSubsystems> create(bool headless, int width, int height, bool pace,
+                                                  std::string* error);
+    virtual ~HostSubsystems() = default;
+    virtual void registerWith(World& world) = 0;
+    virtual void handleEvent(const SDL_Event& event) = 0;
+    virtual bool closeRequested() const = 0;
+    virtual void toggleFullscreen() = 0;
+    virtual void present() = 0;
+    virtual std::string screenshot(const std::string& path) = 0;
+};
+
+}  // namespace engine

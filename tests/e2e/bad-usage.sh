@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Bad usage, a bad script and a missing script each give exit 2 and one line naming the problem.
+set -u
+drift=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fails=0
+expect2() {
+  local what=$1; shift
+  out=$("$@" 2>&1 >/dev/null); status=$?
+  lines=$(printf '%s\n' "$out" | grep -c .)
+  if [ "$status" -ne 2 ] || [ "$lines" -ne 1 ]; then
+    echo "FAIL: $what: status $status, $lines line(s): $out"; fails=1
+  fi
+}
+printf 'frames 1\nwarp 9\n' > "$dir/bad.script"
+expect2 "unknown option" "$drift" --frobnicate
+expect2 "bad size" "$drift" --size huge --headless
+expect2 "missing script" "$drift" --headless --script "$dir/none.script"
+expect2 "bad script line" "$drift" --headless --data-dir "$dir" --script "$dir/bad.script"
+grep -q "line 2" <<<"$("$drift" --headless --data-dir "$dir" --script "$dir/bad.script" 2>&1)" ||
+  { echo "FAIL: the bad line is not named"; fails=1; }
+printf 'expect scene Nowhere\n' > "$dir/fail.script"
+"$drift" --headless --data-dir "$dir" --script "$dir/fail.script" 2>/dev/null
+[ $? -eq 1 ] || { echo "FAIL: a failed expectation must exit 1"; fails=1; }
+[ $fails -eq 0 ] && echo "bad usage: all checks passed"
+exit $fails
