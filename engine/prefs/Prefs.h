@@ -1,0 +1,64 @@
+#pragma once
+// Saved progress: named 32-bit integers that outlive the process. Reads and writes are answered
+// from memory on the calling thread and cost tens of nanoseconds, so they are fine every frame;
+// a background thread commits writes to a SQLite file within 50 ms. A damaged save is moved aside
+// and a disk that refuses writes is retried, each with one warning: the game plays on and the
+// values stay in memory. Use a store from one thread (the main thread).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/prefs/PrefsValues.h"
+
+namespace engine {
+
+class PrefsWriter;
+
+class Prefs {
+  public:
+    static constexpr const char* kFileName = "progress.db";
+
+    // The store in `dataDir` (created, mode 0700, when missing); the file is created with mode
+    // 0600. Every problem with the directory or file is logged and answered from memory.
+    static std::unique_ptr<Prefs> openFile(const std::string& dataDir);
+    // A store that keeps nothing after it is gone.
+    static std::unique_ptr<Prefs> inMemory();
+    // The per-user preference path of this platform.
+    static std::string defaultDataDir();
+
+    // The process-wide store; an in-memory one until another is installed.
+    static Prefs& current();
+    // Installs `prefs` as the current store; the previous one is flushed and destroyed.
+    static void setCurrent(std::unique_ptr<Prefs> prefs);
+
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    int32_t readInt(std::string_view key, int32_t defaultValue = 0) const;
+    void writeInt(std::string_view key, int32_t value);
+
+    // Blocks until every write so far is on disk (at normal exit, and when the app goes to the
+    // background). False when the file cannot take them; they stay in memory and are retried. An
+    // in-memory store has nothing to wait for.
+    bool flush();
+
+    // Every stored key with its value, sorted by key.
+    std::vector<std::pair<std::string, int32_t>> entries() const;
+
+    // The file behind the store; empty for an in-memory one.
+    const std::string& filePath() const { return path_; }
+
+  private:
+    Prefs(PrefsValues values, std::unique_ptr<PrefsWriter> writer, std::string path, bool canSave);
+
+    PrefsValues values_;
+    std::unique_ptr<PrefsWriter> writer_;  // none in memory, or when the file could not be read
+    std::string path_;
+    bool canSave_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// File-system steps around the saved-progress file, kept apart from the SQLite code. Each returns
+// an empty string on success, else a message for the log.
+#include <string>
+
+namespace engine::prefs_files {
+
+enum class Presence { Missing, Present, Unknown };
+
+// Missing also covers a path through a regular file: nothing can be there.
+Presence presence(const std::string& path, std::string& error);
+
+std::string parentDirectory(const std::string& path);
+
+// Creates every missing level of `dir`, each private to the player (0700).
+std::string ensureDirectory(const std::string& dir);
+
+// Creates `path` empty with mode 0600 unless it exists. SQLite gives its -wal and -shm files the
+// mode of the main file, so this keeps all three private.
+std::string createPrivateFile(const std::string& path);
+
+// Renames `path` to `path.corrupt-YYYYMMDD-HHMMSS` (never over an earlier one), taking its -wal and
+// -shm companions along: left behind, a log could be replayed into the new store.
+std::string moveAside(const std::string& path, std::string& movedTo);
+
+}  // namespace engine::prefs_files

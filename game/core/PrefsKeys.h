@@ -1,0 +1,59 @@
+#pragma once
+// Every key of saved progress, as the fixed literals the game has always stored them under. Track
+// index 0..6 and car index 0..7 are zero-based; the numbers inside the keys are one-based with two
+// digits. Track 01 and car 01 are always owned, so they have no purchase key.
+#include <array>
+#include <cstddef>
+
+namespace game::keys {
+
+inline constexpr const char* kMoneyAmount = "moneyAmount";
+inline constexpr const char* kGlobalDriftPoints = "GlobalDriftPoints";
+inline constexpr const char* kCocheActivar = "CocheActivar";          // chosen car index
+inline constexpr const char* kLevelActual = "levelActual";            // chosen track index
+inline constexpr const char* kMobileControls = "mobileControls";      // 2 = steering, else arrows
+inline constexpr const char* kSmoke = "Smoke";                        // 1 = tyre smoke on
+inline constexpr const char* kSmokeCanvasInt = "SmokeCanvasInt";      // smoke choice offered
+inline constexpr const char* kPuntosGanados = "PuntosGanados";        // points of the current run
+inline constexpr const char* kDriftPointsReady = "driftPointsReady";  // inside a drift zone
+inline constexpr const char* kContadorIntersticial = "ContadorIntersticial";  // 0, 1 or 2
+inline constexpr const char* kNpa = "npa";  // consent: -1 not chosen, 0 personalised, 1 not
+
+// The consent read of the start scene passes this; every other read passes 0.
+inline constexpr int kNpaNotChosen = -1;
+
+inline constexpr std::array<const char*, 7> kBestLevel = {
+    "BestLevel01", "BestLevel02", "BestLevel03", "BestLevel04",
+    "BestLevel05", "BestLevel06", "BestLevel07"};
+inline constexpr std::array<const char*, 6> kTrackSold = {"IsTrack02Sold", "IsTrack03Sold",
+                                                          "IsTrack04Sold", "IsTrack05Sold",
+                                                          "IsTrack06Sold", "IsTrack07Sold"};
+inline constexpr std::array<const char*, 7> kCarSold = {"IsCar02Sold", "IsCar03Sold", "IsCar04Sold",
+                                                        "IsCar05Sold", "IsCar06Sold", "IsCar07Sold",
+                                                        "IsCar08Sold"};
+
+// Best score of track index 0..6. An index outside throws std::out_of_range, which stops the
+// calling component's callback like any out-of-range entry.
+inline const char* bestLevelKey(int trackIndex) {
+    return kBestLevel.at(static_cast<std::size_t>(trackIndex));
+}
+// Ownership flag of track index 1..6.
+inline const char* trackSoldKey(int trackIndex) {
+    return kTrackSold.at(static_cast<std::size_t>(trackIndex) - 1);
+}
+// Ownership flag of car index 1..7.
+inline const char* carSoldKey(int carIndex) {
+    return kCarSold.at(static_cast<std::size_t>(carIndex) - 1);
+}
+
+// The whole table, for tools and checks that go over every key.
+inline constexpr std::array<const char*, 31> kAll = {
+    kMoneyAmount,  kGlobalDriftPoints, kBestLevel[0],  kBestLevel[1],     kBestLevel[2],
+    kBestLevel[3], kBestLevel[4],      kBestLevel[5],  kBestLevel[6],     kTrackSold[0],
+    kTrackSold[1], kTrackSold[2],      kTrackSold[3],  kTrackSold[4],     kTrackSold[5],
+    kCarSold[0],   kCarSold[1],        kCarSold[2],    kCarSold[3],       kCarSold[4],
+    kCarSold[5],   kCarSold[6],        kCocheActivar,  kLevelActual,      kMobileControls,
+    kSmoke,        kSmokeCanvasInt,    kPuntosGanados, kDriftPointsReady, kContadorIntersticial,
+    kNpa};
+
+}  // namespace game::keys

@@ -1,0 +1,85 @@
+#pragma once
+// Scratch directories, captured log lines and file helpers for the saved-progress tests.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+
+namespace prefs_test {
+
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "prefs-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::string store() const { return file(engine::Prefs::kFileName); }
+
+  private:
+    std::string path_;
+};
+
+// Collects warnings for the lifetime of the object; the writer thread logs too, hence the lock.
+class LogCapture {
+  public:
+    LogCapture() {
+        previous_ = engine::log::setSink([this](engine::LogLevel level, std::string_view line) {
+            std::lock_guard lock(mutex_);
+            if (level >= engine::LogLevel::Warning) warnings_.emplace_back(line);
+        });
+    }
+    ~LogCapture() { engine::log::setSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> warnings() const {
+        std::lock_guard lock(mutex_);
+        return warnings_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> warnings_;
+    engine::log::Sink previous_;
+};
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Files in `dir` that a damaged store was moved to.
+inline std::vector<std::string> movedAside(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".corrupt-") != std::string::npos && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos)
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+}  // namespace prefs_test
