@@ -83,12 +83,14 @@ int Mixer::acquireSlot(Generator generator, bool oneShot, int64_t frames, float 
     }
     if (!fullReported_) {
         fullReported_ = true;
-        log::warn("audio: all " + std::to_string(kMaxVoices) + " voices are in use; new sounds are dropped");
+        log::warn("audio: all " + std::to_string(kMaxVoices) +
+                  " voices are in use; new sounds are dropped");
     }
     return -1;
 }
 
 void Mixer::releaseSlot(int index, uint32_t generation) {
+    if (index < 0 || index >= kMaxVoices) return;
     Generator doomed;  // destroyed after the lock, on this thread, never on the audio thread
     {
         std::lock_guard guard(lock_);
@@ -107,7 +109,9 @@ bool Mixer::slotAlive(int index, uint32_t generation) const {
     return s.active && s.generation == generation;
 }
 
-void Mixer::setMasterVolume(float volume) { masterVolume_.store(sanitizeVolume(volume), std::memory_order_relaxed); }
+void Mixer::setMasterVolume(float volume) {
+    masterVolume_.store(sanitizeVolume(volume), std::memory_order_relaxed);
+}
 
 void Mixer::reapFinished() {
     std::array<Generator, kMaxVoices> doomed;
@@ -120,7 +124,8 @@ void Mixer::reapFinished() {
             bool failed = s.failed.exchange(false, std::memory_order_relaxed);
             if (failed) {
                 ++failures;
-                // Keep an owned voice's slot (its handle still points at it) but never call it again.
+                // Keep an owned voice's slot (its handle still points at it) but never call it
+                // again.
                 s.finished.store(true, std::memory_order_relaxed);
             }
             if (s.oneShot && s.finished.load(std::memory_order_relaxed)) {
@@ -132,18 +137,27 @@ void Mixer::reapFinished() {
         }
     }
     if (failures > 0)
-        log::error("audio: " + std::to_string(failures) + " sound generator(s) failed and were muted");
+        log::error("audio: " + std::to_string(failures) +
+                   " sound generator(s) failed and were muted");
 }
 
 int Mixer::activeVoices() const {
     std::lock_guard guard(lock_);
-    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.active; }));
+    return static_cast<int>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.active; }));
 }
 
 void Mixer::mix(float* out, int frames) {
     if (!out || frames <= 0) return;
     std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
     std::lock_guard guard(lock_);
+    if (!started_) {
+        // Nothing was playing yet, so there is nothing to fade: a system made during a pause is
+        // silent.
+        pauseGain_ = paused_.load(std::memory_order_relaxed) ? 0.0f : 1.0f;
+        masterGain_ = masterVolume_.load(std::memory_order_relaxed);
+        started_ = true;
+    }
     for (int done = 0; done < frames;) {
         int n = std::min(kChunkFrames, frames - done);
         mixChunk(out + 2 * static_cast<size_t>(done), n);
@@ -156,7 +170,8 @@ void Mixer::mixChunk(float* out, int frames) {
     if (paused && pauseGain_ <= 0.0f) return;  // silent and frozen: nothing advances while paused
 
     for (Slot& s : slots_) {
-        if (!s.active || s.finished.load(std::memory_order_relaxed) || s.failed.load(std::memory_order_relaxed))
+        if (!s.active || s.finished.load(std::memory_order_relaxed) ||
+            s.failed.load(std::memory_order_relaxed))
             continue;
         int n = frames;
         if (s.oneShot) n = static_cast<int>(std::min<int64_t>(n, s.framesLeft));
@@ -186,7 +201,8 @@ void Mixer::mixChunk(float* out, int frames) {
     const float master = masterVolume_.load(std::memory_order_relaxed);
     for (int i = 0; i < frames; ++i) {
         masterGain_ = approach(masterGain_, master, smoothing_);
-        pauseGain_ = paused ? std::max(0.0f, pauseGain_ - pauseStep_) : std::min(1.0f, pauseGain_ + pauseStep_);
+        pauseGain_ = paused ? std::max(0.0f, pauseGain_ - pauseStep_)
+                            : std::min(1.0f, pauseGain_ + pauseStep_);
         const float g = masterGain_ * pauseGain_;
         out[2 * i] = g == 0.0f ? 0.0f : softLimit(out[2 * i] * g);
         out[2 * i + 1] = g == 0.0f ? 0.0f : softLimit(out[2 * i + 1] * g);

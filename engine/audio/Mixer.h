@@ -18,7 +18,7 @@
 namespace engine {
 
 class Mixer : public std::enable_shared_from_this<Mixer> {
-public:
+  public:
     static constexpr int kMaxVoices = 16;
 
     static std::shared_ptr<Mixer> create(int sampleRate);
@@ -42,7 +42,8 @@ public:
     void setPaused(bool paused) { paused_.store(paused, std::memory_order_relaxed); }
     bool paused() const { return paused_.load(std::memory_order_relaxed); }
 
-    // Frees finished one-shots and reports voices whose generator threw (main thread, once a frame).
+    // Frees finished one-shots and reports voices whose generator threw (main thread, once a
+    // frame).
     void reapFinished();
     int activeVoices() const;
 
@@ -52,7 +53,7 @@ public:
     // Length of the fades that keep volume, pan and pause changes free of clicks.
     static constexpr float kFadeSeconds = 0.005f;
 
-private:
+  private:
     friend class Voice;
     explicit Mixer(int sampleRate);
 
@@ -78,8 +79,8 @@ private:
     void mixChunk(float* out, int frames);
 
     const int sampleRate_;
-    const float smoothing_;      // one-pole coefficient per sample for volume and pan
-    const float pauseStep_;      // pause fade per sample
+    const float smoothing_;  // one-pole coefficient per sample for volume and pan
+    const float pauseStep_;  // pause fade per sample
     std::vector<Slot> slots_;
     std::vector<float> scratch_;  // one chunk of one voice
     mutable std::mutex lock_;     // guards the table's membership (generator, active)
@@ -87,6 +88,7 @@ private:
     std::atomic<bool> paused_{false};
     float masterGain_ = 1.0f;  // audio thread only
     float pauseGain_ = 1.0f;   // audio thread only
+    bool started_ = false;     // audio thread only: the first mix starts in the current pause state
     bool fullReported_ = false;
 };
 

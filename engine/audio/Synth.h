@@ -6,7 +6,7 @@
 namespace engine {
 
 class Synth {
-public:
+  public:
     virtual ~Synth() = default;
     // Overwrites `frames` stereo frames (interleaved) at `sampleRate`.
     virtual void render(float* stereoInterleaved, int frames, int sampleRate) = 0;
@@ -15,7 +15,7 @@ public:
     void setVolume(float volume);
     float volume() const { return volume_.load(std::memory_order_relaxed); }
 
-protected:
+  protected:
     std::atomic<float> volume_{1.0f};
 };
 

@@ -36,7 +36,8 @@ std::shared_ptr<Mixer> Voice::live() const {
 bool Voice::valid() const { return live() != nullptr; }
 
 void Voice::setVolume(float volume) {
-    if (auto m = live()) m->slot(index_).volume.store(std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f);
+    if (auto m = live())
+        m->slot(index_).volume.store(std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f);
 }
 
 float Voice::volume() const {
@@ -45,7 +46,8 @@ float Voice::volume() const {
 }
 
 void Voice::setPan(float pan) {
-    if (auto m = live()) m->slot(index_).pan.store(std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f);
+    if (auto m = live())
+        m->slot(index_).pan.store(std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f);
 }
 
 float Voice::pan() const {

@@ -10,7 +10,7 @@ namespace engine {
 class Mixer;
 
 class Voice {
-public:
+  public:
     Voice() = default;
     ~Voice();
     Voice(Voice&& other) noexcept;
@@ -30,7 +30,7 @@ public:
 
     void destroy();
 
-private:
+  private:
     friend class Mixer;
     Voice(std::weak_ptr<Mixer> mixer, int index, uint32_t generation)
         : mixer_(std::move(mixer)), index_(index), generation_(generation) {}
