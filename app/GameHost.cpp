@@ -5,30 +5,9 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
-namespace {
-using engine::GameObject;
-
-// The first active object of that name carrying component T.
-template <class T>
-T* findActiveWith(engine::World& world, const std::string& name) {
-    T* found = nullptr;
-    world.forEachObject([&](GameObject& o) {
-        if (found || o.name != name || o.destroyed() || !o.activeInHierarchy()) return;
-        if (T* c = o.getComponent<T>(); c && c->enabled()) found = c;
-    });
-    return found;
-}
-
-std::string buttonLabel(const engine::Button& b) {
-    if (auto* t = b.gameObject().getComponentInChildren<engine::Text>()) return t->text;
-    return {};
-}
-}  // namespace
 
 std::string GameHost::sceneName() {
     auto* s = engine_.world().activeScene();
@@ -38,14 +17,14 @@ std::string GameHost::sceneName() {
 bool GameHost::objectActive(const std::string& name) { return engine_.world().findActive(name) != nullptr; }
 
 std::optional<bool> GameHost::buttonInteractable(const std::string& name) {
-    if (auto* b = findActiveWith<engine::Button>(engine_.world(), name)) return b->interactable;
+    auto* ui = engine::UiSystem::current();
+    if (auto* b = ui ? ui->findButton(name, false) : nullptr) return b->interactable;
     return std::nullopt;
 }
 
 std::optional<std::string> GameHost::labelText(const std::string& name) {
-    if (auto* t = findActiveWith<engine::Text>(engine_.world(), name)) return t->text;
-    if (auto* r = findActiveWith<engine::RichText>(engine_.world(), name)) return r->text;
-    return std::nullopt;
+    auto* ui = engine::UiSystem::current();
+    return ui ? ui->findLabelText(name) : std::nullopt;
 }
 
 int32_t GameHost::pref(const std::string& key) { return engine::Prefs::current().readInt(key, 0); }
@@ -53,20 +32,12 @@ int32_t GameHost::pref(const std::string& key) { return engine::Prefs::current()
 float GameHost::timeScale() { return engine_.world().clock.timeScale; }
 
 std::string GameHost::tap(const std::string& nameOrLabel) {
-    engine::Button* target = nullptr;
-    engine_.world().forEachObject([&](GameObject& o) {
-        if (target || o.destroyed() || !o.activeInHierarchy()) return;
-        auto* b = o.getComponent<engine::Button>();
-        if (!b || !b->enabled() || !b->interactable) return;
-        if (o.name == nameOrLabel || buttonLabel(*b) == nameOrLabel) target = b;
-    });
+    auto* ui = engine::UiSystem::current();
+    engine::Button* target = ui ? ui->findButton(nameOrLabel, true) : nullptr;
     if (!target) return "no active, interactable button \"" + nameOrLabel + "\"";
-    auto* rt = target->gameObject().getComponent<engine::RectTransform>();
-    if (!rt) return "button \"" + nameOrLabel + "\" has no rectangle";
-    engine::Vec2 c = rt->screenRect().center();  // bottom-left origin
-    float x = c.x, y = float(engine::Screen::height()) - c.y;
-    engine::Input::injectPointer(x, y, true);
-    engine::Input::injectPointer(x, y, false);
+    engine::Vec2 c = engine::UiSystem::buttonCenterTopLeft(*target);
+    engine::Input::injectPointer(c.x, c.y, true);
+    engine::Input::injectPointer(c.x, c.y, false);
     return {};
 }
 

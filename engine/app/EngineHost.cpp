@@ -85,7 +85,9 @@ void EngineHost::Impl::pollEvents() {
             case SDL_APP_DIDENTERBACKGROUND:
                 // The OS may kill a backgrounded app without warning.
                 Prefs::current().flush();
+                audio->setSuspended(true);
                 break;
+            case SDL_APP_DIDENTERFOREGROUND: audio->setSuspended(false); break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
                                       (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
@@ -120,6 +122,19 @@ void EngineHost::runFrame() {
     m.stats.wallSeconds = std::chrono::duration<double>(clock::now() - m.started).count();
 }
 
-std::string EngineHost::screenshot(const std::string& path) { return impl_->views->screenshot(path); }
+std::string EngineHost::screenshot(const std::string& path) {
+    // The picture is of a fully drawn frame (3D, UI and GUI), so one frame is drawn for it.
+    std::string error;
+    bool finished = false, ok = false;
+    if (!impl_->views->requestScreenshot(path, [&](bool good, const std::string& why) {
+            finished = true;
+            ok = good;
+            error = why;
+        }, &error))
+        return error.empty() ? "screenshot failed" : error;
+    runFrame();
+    if (!finished) return "the screenshot was not taken";
+    return ok ? "" : (error.empty() ? "screenshot failed" : error);
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing side of the engine: the window with its renderer, the UI canvases and the GUI passes,
 // or their headless stand-ins (same layout and hit testing, nothing drawn).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,10 @@ public:
     virtual bool closeRequested() const = 0;
     virtual void toggleFullscreen() = 0;
     virtual void present() = 0;
-    virtual std::string screenshot(const std::string& path) = 0;
+    // The next drawn frame is written to `path`; `done` hears how it went.
+    virtual bool requestScreenshot(const std::string& path,
+                                   std::function<void(bool, const std::string&)> done,
+                                   std::string* error) = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/app/HostSubsystems.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ForwardRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/World.h"
+#include "engine/ui/ImGuiOverlay.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+// Blob shadows lie on whatever the physics world has below the caster (not the caster itself).
+Renderer::GroundProbe physicsGroundProbe() {
+    return [](const GameObject& caster, const Vec3& from, float maxDistance, GroundHit& out) {
+        PhysicsWorld* physics = PhysicsWorld::current();
+        if (!physics) return false;
+        QueryFilter filter;
+        GameObject* root = const_cast<GameObject*>(&caster);
+        while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+        filter.ignoreBody = root->getComponent<Rigidbody>();
+        RaycastHit hit;
+        if (!physics->raycast(from, Vec3(0, -1, 0), maxDistance, hit, filter)) return false;
+        out.point = hit.point;
+        out.normal = hit.normal;
+        return true;
+    };
+}
+
+class Views : public HostSubsystems {
+public:
+    void registerWith(World& world) override {
+        world.addSubsystem(renderer.get());
+        world.addSubsystem(&ui);
+        world.addSubsystem(&gui);
+    }
+    void handleEvent(const SDL_Event& e) override {
+        if (!window) return;
+        window->handleEvent(e);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Screen::setSize(window->drawableWidth(), window->drawableHeight());
+    }
+    bool closeRequested() const override { return window && window->closeRequested(); }
+    void toggleFullscreen() override {
+        if (!window) return;
+        window->toggleFullscreen();
+        Screen::setSize(window->drawableWidth(), window->drawableHeight());
+    }
+    void present() override {
+        if (window) window->swap();
+    }
+    bool requestScreenshot(const std::string& path, std::function<void(bool, const std::string&)> done,
+                           std::string* error) override {
+        if (!window) {
+            *error = "a screenshot needs a window (not --headless)";
+            return false;
+        }
+        return renderer->requestScreenshot(path, std::move(done), error);
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    UiSystem ui;
+    GuiSystem gui;
+};
+}  // namespace
+
+std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width, int height, bool pace,
+                                                       std::string* error) {
+    auto views = std::make_unique<Views>();
+    if (headless) {
+        ImGuiOverlay::setGraphicsAllowed(false);
+        Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        views->renderer = std::make_unique<NullRenderer>();
+        return views;
+    }
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.pace60 = pace;
+    std::string why;
+    views->window = Window::open(options, &why);
+    if (!views->window) {
+        if (error) *error = Window::unavailableMessage(why);
+        return nullptr;
+    }
+    auto renderer = ForwardRenderer::create(*views->window, &why);
+    if (!renderer) {
+        if (error) *error = "cannot draw: " + why + "; run with --headless";
+        return nullptr;
+    }
+    renderer->setGroundProbe(physicsGroundProbe());
+    views->renderer = std::move(renderer);
+    Screen::setSize(views->window->drawableWidth(), views->window->drawableHeight());
+    ImGuiOverlay::setGraphicsAllowed(true);
+    return views;
+}
+
+}  // namespace engine

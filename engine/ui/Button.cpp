@@ -1,0 +1,20 @@
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Button::pressed() const { return !pointers_.empty() && interactable && isActiveAndEnabled(); }
+
+void Button::click() { onClick.invoke(*this); }
+
+void Button::pointerDown(int pointerId) {
+    if (std::find(pointers_.begin(), pointers_.end(), pointerId) == pointers_.end())
+        pointers_.push_back(pointerId);
+}
+
+void Button::pointerUp(int pointerId) { std::erase(pointers_, pointerId); }
+
+void Button::cancelPresses() { pointers_.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Screen.h"
+
+namespace engine {
+namespace {
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> r;
+    return r;
+}
+uint64_t nextSerial = 1;
+}  // namespace
+
+Canvas::Canvas() : UiComponent(UiKind::Canvas), serial_(nextSerial++) {
+    registry().push_back(this);
+}
+
+Canvas::~Canvas() { std::erase(registry(), this); }
+
+const std::vector<Canvas*>& Canvas::all() { return registry(); }
+
+float Canvas::scale() const {
+    return scaleFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+float Canvas::scaleFor(float w, float h) const {
+    float refW = std::max(referenceResolution.x, 1.0f);
+    float refH = std::max(referenceResolution.y, 1.0f);
+    float rw = std::max(w, 1.0f) / refW;
+    float rh = std::max(h, 1.0f) / refH;
+    switch (scaleMode) {
+        case CanvasScaleMode::ConstantPixelSize:
+            return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+        case CanvasScaleMode::MatchWidthOrHeight: {
+            // Blending in log space keeps the result between the two ratios for any aspect.
+            float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+            return std::exp2(std::log2(rw) * (1.0f - m) + std::log2(rh) * m);
+        }
+        case CanvasScaleMode::Expand:
+            return std::min(rw, rh);
+    }
+    return 1.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The root of a tree of widgets drawn over the 3D view. Canvases draw in ascending sort order
+// (equal orders in creation order); inside a canvas, later siblings draw on top of earlier ones.
+//
+// Canvas units are reference pixels: widgets are laid out for a 1280×720 screen and scaled to the
+// real one, so a layout looks the same on any screen (and in headless runs, which use 1280×720).
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/UiComponent.h"
+
+namespace engine {
+
+enum class CanvasScaleMode {
+    ConstantPixelSize,   // one canvas unit = `scaleFactor` pixels
+    MatchWidthOrHeight,  // blend of width and height ratios by `matchWidthOrHeight` (0 width, 1
+                         // height)
+    Expand,              // the smaller ratio: the reference area always fits on the screen
+};
+
+class Canvas : public UiComponent {
+  public:
+    Canvas();
+    ~Canvas() override;
+
+    int sortOrder = 0;
+    CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
+    Vec2 referenceResolution{1280.0f, 720.0f};
+    float matchWidthOrHeight = 1.0f;
+    float scaleFactor = 1.0f;  // for ConstantPixelSize
+
+    // Pixels per canvas unit on the current screen.
+    float scale() const;
+    // Pixels per canvas unit for a screen of the given size.
+    float scaleFor(float screenWidth, float screenHeight) const;
+
+    uint64_t creationSerial() const { return serial_; }
+    // Every canvas that exists (active or not), in creation order.
+    static const std::vector<Canvas*>& all();
+
+  private:
+    uint64_t serial_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "touch/ArrowControls.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "touch/ControlStyle.h"
+
+namespace touch {
+namespace {
+
+float held(const engine::Ref<engine::Button>& b) {
+    const engine::Button* button = b.get();
+    return button && button->pressed() ? 1.0f : 0.0f;
+}
+
+}  // namespace
+
+ArrowControls& ArrowControls::create(engine::Scene& scene, const std::string& name, int sortOrder) {
+    engine::Canvas& canvas = engine::UiFactory::canvas(scene, name, sortOrder);
+    ArrowControls& set = canvas.gameObject().addComponent<ArrowControls>();
+    set.buildWidgets();
+    return set;
+}
+
+ArrowControls& ArrowControls::create(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& root = engine::UiFactory::group(parent, name).gameObject();
+    ArrowControls& set = root.addComponent<ArrowControls>();
+    set.buildWidgets();
+    return set;
+}
+
+void ArrowControls::buildWidgets() {
+    using engine::Vec2;
+    engine::GameObject& root = gameObject();
+    const Vec2 bottomLeft(0.0f, 0.0f), bottomRight(1.0f, 0.0f);
+    left = &ControlStyle::pad(root, "ButtonLeft", "\u25C0", bottomLeft, Vec2(40.0f, 40.0f),
+                              Vec2(150.0f, 150.0f), 64.0f);
+    right = &ControlStyle::pad(root, "ButtonRight", "\u25B6", bottomLeft, Vec2(210.0f, 40.0f),
+                               Vec2(150.0f, 150.0f), 64.0f);
+    throttle = &ControlStyle::pad(root, "ButtonThrottle", "GAS", bottomRight, Vec2(-40.0f, 40.0f),
+                                  Vec2(150.0f, 200.0f), 34.0f);
+    brake = &ControlStyle::pad(root, "ButtonBrake", "BRAKE", bottomRight, Vec2(-210.0f, 40.0f),
+                               Vec2(150.0f, 150.0f), 30.0f);
+    handbrake = &ControlStyle::pad(root, "ButtonHandbrake", "HAND", bottomRight,
+                                   Vec2(-210.0f, 210.0f), Vec2(150.0f, 90.0f), 28.0f);
+}
+
+AxisValues ArrowControls::axes() const {
+    AxisValues v;
+    v.steer = held(right) - held(left);
+    v.throttle = held(throttle);
+    v.brake = held(brake);
+    v.handbrake = held(handbrake);
+    return v;
+}
+
+}  // namespace touch

@@ -1,0 +1,150 @@
+#include "touch/InputAxes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "touch/TouchControlSet.h"
+
+namespace touch {
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+struct State {
+    std::optional<AxisValues> override;
+    uint64_t frame = Input::frame();  // input frame of `current`
+    float rampedSteer = 0.0f;
+    AxisValues current;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+float deadZone(float v, float dz) {
+    float a = std::fabs(v);
+    if (a <= dz) return 0.0f;
+    return std::copysign(std::min(1.0f, (a - dz) / (1.0f - dz)), v);
+}
+
+float frameSeconds() {
+    if (engine::World::exists()) {
+        float dt = engine::World::current().clock.unscaledDeltaTime;
+        if (dt > 0.0f) return dt;
+    }
+    return 1.0f / 60.0f;
+}
+
+float rampTowards(float value, float target, float seconds) {
+    // Moving away from the centre is slower than coming back; a reversal first returns.
+    bool outward = target != 0.0f &&
+                   (value == 0.0f || std::signbit(value) == std::signbit(target)) &&
+                   std::fabs(target) > std::fabs(value);
+    float rate = outward ? InputAxes::kRampUpPerSecond : InputAxes::kRampDownPerSecond;
+    float step = rate * seconds;
+    if (std::fabs(target - value) <= step) return target;
+    return value + std::copysign(step, target - value);
+}
+
+bool keyHeldAny(Key a, Key b) { return Input::keyHeld(a) || Input::keyHeld(b); }
+
+}  // namespace
+
+AxisValues InputAxes::keyboard() {
+    AxisValues v;
+    v.steer = (keyHeldAny(Key::Right, Key::D) ? 1.0f : 0.0f) -
+              (keyHeldAny(Key::Left, Key::A) ? 1.0f : 0.0f);
+    v.throttle = keyHeldAny(Key::Up, Key::W) ? 1.0f : 0.0f;
+    v.brake = keyHeldAny(Key::Down, Key::S) ? 1.0f : 0.0f;
+    v.handbrake = Input::keyHeld(Key::Space) ? 1.0f : 0.0f;
+    return v;
+}
+
+AxisValues InputAxes::gamepad() {
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    AxisValues v;
+    v.steer = deadZone(Input::gamepadAxis(GamepadAxis::LeftX), kStickDeadZone);
+    v.throttle = deadZone(Input::gamepadAxis(GamepadAxis::RightTrigger), kTriggerDeadZone);
+    v.brake = deadZone(Input::gamepadAxis(GamepadAxis::LeftTrigger), kTriggerDeadZone);
+    bool hb = Input::gamepadButtonHeld(GamepadButton::South) ||
+              Input::gamepadButtonHeld(GamepadButton::RightShoulder);
+    v.handbrake = hb ? 1.0f : 0.0f;
+    return v;
+}
+
+AxisValues InputAxes::controlSets() {
+    AxisValues sum;
+    for (const TouchControlSet* set : TouchControlSet::all()) {
+        if (!set->isActiveAndEnabled()) continue;
+        AxisValues a = set->axes();
+        sum.steer += a.steer;
+        sum.throttle = std::max(sum.throttle, a.throttle);
+        sum.brake = std::max(sum.brake, a.brake);
+        sum.handbrake = std::max(sum.handbrake, a.handbrake);
+    }
+    sum.steer = std::clamp(sum.steer, -1.0f, 1.0f);
+    return sum;
+}
+
+void InputAxes::refresh() {
+    State& s = st();
+    uint64_t frame = Input::frame();
+    if (frame == s.frame) return;
+    // Frames in which nobody asked still count towards the ramp.
+    uint64_t elapsed = frame - s.frame;
+    s.frame = frame;
+
+    float digital = 0.0f, analog = 0.0f;
+    AxisValues out;
+    auto pedals = [&out](const AxisValues& a) {
+        out.throttle = std::max(out.throttle, a.throttle);
+        out.brake = std::max(out.brake, a.brake);
+        out.handbrake = std::max(out.handbrake, a.handbrake);
+    };
+    for (const TouchControlSet* set : TouchControlSet::all()) {
+        if (!set->isActiveAndEnabled()) continue;
+        AxisValues a = set->axes();
+        (set->digitalSteering() ? digital : analog) += a.steer;
+        pedals(a);
+    }
+    AxisValues keys = keyboard();
+    digital += keys.steer;
+    pedals(keys);
+    AxisValues pad = gamepad();
+    analog += pad.steer;
+    pedals(pad);
+
+    digital = std::clamp(digital, -1.0f, 1.0f);
+    s.rampedSteer =
+        rampTowards(s.rampedSteer, digital, frameSeconds() * static_cast<float>(elapsed));
+    out.steer = std::clamp(s.rampedSteer + analog, -1.0f, 1.0f);
+    s.current = out;
+}
+
+AxisValues InputAxes::values() {
+    refresh();
+    const State& s = st();
+    return s.override ? *s.override : s.current;
+}
+
+void InputAxes::setOverride(const AxisValues& v) {
+    AxisValues c = v;
+    c.steer = std::clamp(c.steer, -1.0f, 1.0f);
+    c.throttle = std::clamp(c.throttle, 0.0f, 1.0f);
+    c.brake = std::clamp(c.brake, 0.0f, 1.0f);
+    c.handbrake = std::clamp(c.handbrake, 0.0f, 1.0f);
+    st().override = c;
+}
+
+void InputAxes::clearOverride() { st().override.reset(); }
+bool InputAxes::hasOverride() { return st().override.has_value(); }
+
+void InputAxes::reset() { st() = State{}; }
+
+}  // namespace touch

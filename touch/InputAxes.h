@@ -1,0 +1,46 @@
+#pragma once
+// The virtual driving axes the car's input reads. Every source adds in: the active on-screen
+// control set, the keyboard (arrows or WASD, Space for the handbrake) and a game controller (left
+// stick, right trigger throttle, left trigger brake, A or right shoulder handbrake). Steering
+// sources are summed and clamped; pedals and handbrake take the largest value.
+//
+// On/off steering (keys, arrow buttons) ramps towards full lock over a fraction of a second, and
+// back faster, so a car is drivable on keys. Values change once per input frame.
+//
+// The driving bot takes over with setOverride(): then the axes report exactly its values.
+#include <optional>
+
+#include "touch/AxisValues.h"
+
+namespace touch {
+
+class InputAxes {
+  public:
+    static float steer() { return values().steer; }
+    static float throttle() { return values().throttle; }
+    static float brake() { return values().brake; }
+    static float handbrake() { return values().handbrake; }
+    static AxisValues values();
+
+    static void setOverride(const AxisValues& values);
+    static void clearOverride();
+    static bool hasOverride();
+
+    // The sources on their own (before combining), for diagnostics and tests.
+    static AxisValues keyboard();
+    static AxisValues gamepad();
+    static AxisValues controlSets();
+
+    // Forgets the ramp and the override (tests; a new race).
+    static void reset();
+
+    static constexpr float kRampUpPerSecond = 5.0f;    // 0 -> full lock in 0.2 s
+    static constexpr float kRampDownPerSecond = 8.0f;  // back to the centre faster
+    static constexpr float kStickDeadZone = 0.15f;
+    static constexpr float kTriggerDeadZone = 0.05f;
+
+  private:
+    static void refresh();
+};
+
+}  // namespace touch
