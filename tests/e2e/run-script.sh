@@ -20,5 +20,18 @@ if [ "$status" -ne "$want" ]; then
   echo "exit status $status, wanted $want"
   exit 1
 fi
-echo "stored after the run:"; "$drift" prefs --data-dir "$dir"
-exit 0
+stored=$("$drift" prefs --data-dir "$dir")
+echo "stored after the run:"; echo "$stored"
+# "# post: EXPR" lines: integer expressions over stored keys (absent keys are 0), checked after the
+# run, for relations a script cannot state (money grew by exactly points / 5).
+fails=0
+while IFS= read -r expr; do
+  [ -z "$expr" ] && continue
+  subst=$expr
+  for key in $(grep -oE '[A-Za-z][A-Za-z0-9]*' <<<"$expr" | sort -u); do
+    value=$(sed -n "s/^$key=//p" <<<"$stored")
+    subst=$(sed -E "s/\b$key\b/(${value:-0})/g" <<<"$subst")
+  done
+  if (( subst )); then echo "post ok: $expr"; else echo "post FAILED: $expr  ($subst)"; fails=1; fi
+done < <(sed -n 's/^# post: //p' "$script")
+exit $fails

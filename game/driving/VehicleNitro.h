@@ -1,0 +1,34 @@
+#pragma once
+// Nitro: while its key is used, pushes the car along its own forward axis, up to a speed cap. In
+// Acceleration mode it accelerates every physics step the key is held; in Impulse mode each press
+// gives one velocity change. The cap is tested against the car's total speed before each push.
+#include "engine/input/Key.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace game {
+
+class VehicleNitro : public engine::Component {
+public:
+    enum class Mode { Acceleration = 0, Impulse = 1 };
+
+    Mode mode = Mode::Acceleration;
+    float value = 10.0f;        // m/s² (Acceleration) or m/s per press (Impulse)
+    float maxVelocity = 50.0f;  // m/s; no push at or above it
+    engine::Key key = engine::Key::N;
+
+    void onEnable() override;
+    void update() override;
+    void fixedUpdate() override;
+
+private:
+    void push(int forceMode);
+
+    engine::Ref<engine::Rigidbody> m_rigidbody;
+};
+
+}  // namespace game
