@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/TrackRoute.h"
+#include "content/TrackInfo.h"
 #include "engine/scene/World.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleInput.h"
@@ -24,7 +24,7 @@ constexpr float kDriftMaxSpeed = 21.0f;      // m/s
 
 struct BotState {
     engine::Ref<vehicle::VehicleController> car;
-    engine::Ref<content::TrackRoute> route;
+    const content::TrackInfo* route = nullptr;  // the track being followed (only compared)
     float distance = 0.0f;  // along the route
     bool located = false;
     float handbrakeTimer = 0.0f;
@@ -90,8 +90,9 @@ void DrivingBot::beginFrame() {
             g_state.savedAssists = car->assists;
         }
     }
-    if (!g_state.route || !g_state.route->isActiveAndEnabled()) {
-        g_state.route = findActive<content::TrackRoute>();
+    const content::TrackInfo* route = content::TrackInfo::active();
+    if (route != g_state.route) {
+        g_state.route = route;
         g_state.located = false;
     }
 }
@@ -99,12 +100,12 @@ void DrivingBot::beginFrame() {
 void DrivingBot::physicsStep(float dt) {
     if (!g_enabled) return;
     vehicle::VehicleController* car = g_state.car.get();
-    content::TrackRoute* route = g_state.route.get();
-    if (!car || !route || !route->track || !car->isActiveAndEnabled()) return;
+    const content::TrackInfo* route = content::TrackInfo::active();
+    if (!car || !route || route != g_state.route || !car->isActiveAndEnabled()) return;
     if (auto* input = car->gameObject().getComponent<vehicle::VehicleInput>()) input->enabledByBot = true;
     car->assists = true;  // the bot drives the assisted car: the wheels follow the travel
 
-    const content::TrackData& track = *route->track;
+    const content::TrackData& track = route->data();
     const content::CenterLine& line = track.centerLine();
     const engine::Transform& t = car->transform();
     const Vec3 pos = t.position();
