@@ -1,0 +1,133 @@
+#include "game/driving/VehicleTelemetry.h"
+
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/Math.h"
+#include "engine/gui/GuiPass.h"
+#include "engine/scene/Transform.h"
+#include "game/core/PrefsKeys.h"
+#include "game/core/PrefsStore.h"
+#include "game/driving/DisplayRounding.h"
+#include "touch/Keys.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleSound.h"
+#include "vehicle/VehicleTelemetryReadout.h"
+
+namespace game {
+
+namespace {
+
+// "º" (U+00BA, the masculine ordinal), which the game has always used as its angle sign.
+constexpr const char* kAngleSign = "\xC2\xBA";
+
+constexpr float kKmhPerMs = 3.6f;
+constexpr float kMphPerMs = 2.237f;
+constexpr int32_t kMinScoringKmh = 11;
+constexpr int32_t kMinAngleKmh = 10;
+constexpr float kNeedleFullScaleRpm = 7600.0f;
+
+// The tiers add up. Tier 1 starts at 4 degrees to the right but only at -16 to the left: the
+// track layouts and the points they pay were tuned with it that way.
+struct DriftTier {
+    int32_t points;
+    int32_t positiveFrom;  // angle >= this pays
+    int32_t negativeFrom;  // angle <= this pays
+};
+constexpr std::array<DriftTier, 4> kTiers = {{
+    {1, 4, -16},
+    {2, 26, -26},
+    {3, 36, -36},
+    {4, 46, -46},
+}};
+
+int32_t addClamped(int32_t a, int32_t b) {
+    const int64_t sum = int64_t{a} + int64_t{b};
+    return sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                     : static_cast<int32_t>(sum);
+}
+
+}  // namespace
+
+void VehicleTelemetry::onEnable() {
+    m_style.fontSize = 10.0f;
+    m_style.textColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    if (!target) target = gameObject().getComponent<vehicle::VehicleController>();
+}
+
+void VehicleTelemetry::start() {
+    // A run that ended inside a zone left scoring armed; this run starts disarmed.
+    PrefsStore::WriteInt(keys::kDriftPointsReady, 0);
+}
+
+vehicle::VehicleSound* VehicleTelemetry::soundOfTarget() const {
+    return target->gameObject().getComponent<vehicle::VehicleSound>();
+}
+
+void VehicleTelemetry::update() {
+    const int32_t kmh = std::abs(roundHalfEven(target->speed() * kKmhPerMs));
+    textKmh->text = std::to_string(kmh);
+
+    const int32_t mph = roundHalfEven(target->speed() * kMphPerMs);
+    textMph->text = std::to_string(mph) + " MPH";
+
+    // Creeping along or wobbling by a degree reads as straight.
+    const int32_t angle = roundHalfEven(target->speedAngle());
+    if (kmh < kMinAngleKmh || angle == 1 || angle == -1)
+        textCarAngle->text = std::string("0") + kAngleSign;
+    else
+        textCarAngle->text = std::to_string(angle) + kAngleSign;
+
+    if (const vehicle::VehicleSound* sound = soundOfTarget()) {
+        const int gear = sound->simulatedGear();
+        textGear->text = gear == -1 ? std::string("R") : std::to_string(gear);
+        textRpm->text = std::to_string(roundHalfEven(sound->simulatedEngineRpm())) + " rpm";
+    }
+
+    if (PrefsStore::ReadInt(keys::kDriftPointsReady) == 1) {
+        for (const DriftTier& tier : kTiers) {
+            if (kmh >= kMinScoringKmh &&
+                (angle >= tier.positiveFrom || angle <= tier.negativeFrom)) {
+                ganaPuntos = addClamped(ganaPuntos, tier.points);
+                ganaPuntosText->text = std::to_string(ganaPuntos);
+            }
+        }
+    }
+
+    PrefsStore::WriteInt(keys::kPuntosGanados, ganaPuntos);
+
+    // What the finish will pay for this run: one unit per five points.
+    totalMoneyUpdating->text = std::to_string(ganaPuntos / 5) + "$";
+
+    if (target && show)
+        m_telemetryText =
+            vehicle::VehicleTelemetryReadout::text(*target, static_cast<int>(dataMode));
+    if (target && gizmos) vehicle::VehicleTelemetryReadout::drawGizmos(*target, gizmosAtPhysicsPos);
+
+    if (touch::Keys::wentDown(toggleKey)) {
+        if (touch::Keys::held(engine::Key::LeftShift) || touch::Keys::held(engine::Key::RightShift))
+            dataMode = dataMode == DataMode::TireSlipAndForce ? DataMode::GroundMaterial
+                                                              : DataMode::TireSlipAndForce;
+        else
+            show = !show;
+    }
+}
+
+void VehicleTelemetry::updateNeedle() {
+    desiredPosition = startPosition - endPosition;
+    const vehicle::VehicleSound* sound = soundOfTarget();
+    if (!sound) return;
+    const float angle =
+        startPosition - (sound->simulatedEngineRpm() / kNeedleFullScaleRpm) * desiredPosition;
+    needle->transform().setRotation(
+        glm::angleAxis(glm::radians(angle), engine::Vec3(0.0f, 0.0f, 1.0f)));
+}
+
+void VehicleTelemetry::onGui(engine::GuiPass& pass) {
+    if (!target || !show) return;
+    pass.box(engine::Rect(8.0f, 8.0f, 545.0f, 180.0f), "Telemetry");
+    pass.label(engine::Rect(16.0f, 28.0f, 400.0f, 270.0f), m_telemetryText, m_style);
+}
+
+}  // namespace game

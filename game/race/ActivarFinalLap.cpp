@@ -1,0 +1,12 @@
+#include "game/race/ActivarFinalLap.h"
+
+#include "game/race/PlayerTag.h"
+
+namespace game {
+
+void ActivarFinalLap::onTriggerEnter(engine::Collider& other) {
+    if (!isPlayerCollider(other)) return;
+    finalLapObject->setActive(true);
+}
+
+}  // namespace game
