@@ -40,6 +40,9 @@ void GraphicsDevice::contextCreated() {
         maxAnisotropy_ = std::max(1.0f, static_cast<float>(m));
     }
     anisotropy_ = hardware_ ? std::min(4.0f, maxAnisotropy_) : 1.0f;
+}
+
+void GraphicsDevice::logSummary() {
     log::info("graphics: " + renderer_ + " / " + version_ +
               (hardware_ ? "" : " (software rasterizer: MSAA and anisotropic filtering off)"));
 }

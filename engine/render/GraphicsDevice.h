@@ -13,6 +13,8 @@ public:
     // Called by the window once its context is current (and before it is destroyed).
     static void contextCreated();
     static void contextDestroyed();
+    // One log line naming the GL renderer and version.
+    static void logSummary();
 
     static bool active() { return active_; }
     // Changes with every context, so objects can tell a name from an old context from a live one.
@@ -27,6 +29,8 @@ public:
     // default precisions on GL ES. The shader bodies are shared.
     static std::string shaderPrelude(bool fragment);
     static std::string shaderPrelude(bool fragment, bool gles);
+    // Just the version line, for code that adds its own precisions (the ImGui GL3 backend).
+    static const char* glslVersionLine() { return gles_ ? "#version 300 es" : "#version 330 core"; }
 
     // Anisotropic filtering level used for mipmapped textures (1 = off). Defaults to off on software
     // rasterizers: llvmpipe can stall for minutes with it. Capped to what the driver offers.

@@ -1,0 +1,567 @@
+#include "engine/render/ForwardRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderShaders.h"
+#include "engine/render/SunLight.h"
+#include "engine/render/Window.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+Vec3 rgb(const Color& c, float scale = 1.0f) { return Vec3(c.r, c.g, c.b) * scale; }
+
+void setVec3(int loc, const Vec3& v) { glUniform3f(loc, v.x, v.y, v.z); }
+
+struct Frustum {
+    Vec4 planes[6];
+    explicit Frustum(const Mat4& m) {
+        auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        planes[0] = row(3) + row(0);
+        planes[1] = row(3) - row(0);
+        planes[2] = row(3) + row(1);
+        planes[3] = row(3) - row(1);
+        planes[4] = row(3) + row(2);
+        planes[5] = row(3) - row(2);
+        for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    }
+    bool sphereVisible(const Vec3& c, float r) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+        return true;
+    }
+};
+
+// Sun direction used when the scene has no SunLight: high in the afternoon, behind the right
+// shoulder of a camera looking along -Z.
+const Vec3 kDefaultTowardSun = glm::normalize(Vec3(0.45f, 0.8f, 0.4f));
+}  // namespace
+
+std::unique_ptr<ForwardRenderer> ForwardRenderer::create(Window& window, std::string* error) {
+    std::unique_ptr<ForwardRenderer> r(new ForwardRenderer(window));
+    if (!r->init(error)) return nullptr;
+    return r;
+}
+
+ForwardRenderer::ForwardRenderer(Window& window) : window_(window) {}
+
+ForwardRenderer::~ForwardRenderer() {
+    if (beforeSwapHook_) window_.removeBeforeSwap(beforeSwapHook_);
+}
+
+bool ForwardRenderer::buildLit(LitProgram& p, const char* name, const char* defines, std::string* error) {
+    if (!p.program.build(name, shaders::kLitVertex, shaders::kLitFragment, error, defines)) return false;
+    const ShaderProgram& s = p.program;
+    p.model = s.location("uModel");
+    p.viewProj = s.location("uViewProj");
+    p.normalMatrix = s.location("uNormalMatrix");
+    p.uvScale = s.location("uUvScale");
+    p.color = s.location("uColor");
+    p.emissive = s.location("uEmissive");
+    p.material = s.location("uMaterial");
+    p.texture = s.location("uTexture");
+    p.hasTexture = s.location("uHasTexture");
+    return true;
+}
+
+void ForwardRenderer::useLit(LitProgram& p) {
+    if (activeLit_ == &p) return;
+    p.program.use();
+    activeLit_ = &p;
+}
+
+bool ForwardRenderer::init(std::string* error) {
+    if (!GraphicsDevice::active()) {
+        if (error) *error = "no graphics context";
+        return false;
+    }
+    if (!buildLit(matte_, "lit", "", error) || !buildLit(gloss_, "lit glossy", "#define GLOSSY 1\n", error) ||
+        !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !sun_.build("sun", shaders::kSunVertex, shaders::kSunFragment, error) ||
+        !shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+        !particle_.build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error) ||
+        !line_.build("line", shaders::kLineVertex, shaders::kLineFragment, error))
+        return false;
+    const size_t f = sizeof(float);
+    // Sky dome: rings of directions, close together around the horizon.
+    skyDome_ = std::make_unique<StreamBuffer>(3 * f, std::vector<VertexAttribute>{{0, 3, 0}});
+    {
+        const float rings[] = {-90, -20, -5, -1.5f, 0, 1.5f, 4, 9, 18, 35, 60, 90};
+        const int segments = 24;
+        std::vector<float> v;
+        auto dir = [](float elevationDeg, int seg, int segs) {
+            const float e = glm::radians(elevationDeg), a = 6.28318531f * seg / segs;
+            return Vec3(std::cos(e) * std::cos(a), std::sin(e), std::cos(e) * std::sin(a));
+        };
+        for (size_t r = 0; r + 1 < std::size(rings); ++r)
+            for (int k = 0; k < segments; ++k)
+                for (Vec3 d : {dir(rings[r], k, segments), dir(rings[r], k + 1, segments),
+                               dir(rings[r + 1], k + 1, segments), dir(rings[r + 1], k, segments)})
+                    v.insert(v.end(), {d.x, d.y, d.z});
+        skyDomeQuads_ = v.size() / 12;
+        skyDome_->upload(v.data(), v.size() / 3);
+    }
+    sunQuad_ = std::make_unique<StreamBuffer>(5 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}});
+    shadowQuads_ = std::make_unique<StreamBuffer>(
+        6 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 3, 3 * f}});
+    particleQuads_ = std::make_unique<StreamBuffer>(
+        9 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}, {2, 4, 5 * f}});
+    lines_ = std::make_unique<StreamBuffer>(7 * f,
+                                            std::vector<VertexAttribute>{{0, 3, 0}, {1, 4, 3 * f}});
+    white_.filter = FilterMode::Point;
+    white_.apply();
+    defaultMaterial_ = std::make_unique<Material>(Color{0.8f, 0.8f, 0.8f, 1.0f}, "Default");
+    glBindVertexArray(0);
+    beforeSwapHook_ = window_.addBeforeSwap([this] { writeRequestedScreenshots(); });
+    return true;
+}
+
+void ForwardRenderer::finish() { glFinish(); }
+
+int ForwardRenderer::screenWidth() const { return window_.drawableWidth(); }
+int ForwardRenderer::screenHeight() const { return window_.drawableHeight(); }
+
+void ForwardRenderer::render() {
+    stats_ = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const int w = window_.drawableWidth(), h = window_.drawableHeight();
+    const Camera* camera = Camera::main();
+    if (camera && w > 0 && h > 0) {
+        renderView(*camera, w, h);
+    } else {
+        // No camera: an empty sky colour rather than last frame's leftovers.
+        const Lighting l;
+        glViewport(0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glClearColor(l.skyHorizon.r, l.skyHorizon.g, l.skyHorizon.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    Gizmos::clear();
+    renderedAtSwap_ = window_.swapCount();
+}
+
+void ForwardRenderer::setFrameUniforms(const ShaderProgram& p, const Lighting& l, const Vec3& sunDir,
+                                       const Vec3& cameraPos) {
+    setVec3(p.location("uFogColor"), rgb(l.fogColor));
+    glUniform3f(p.location("uFogParams"), l.fogDensity, l.fogStart, l.fog ? 1.0f : 0.0f);
+    setVec3(p.location("uSunDir"), sunDir);
+    setVec3(p.location("uSunColor"), rgb(l.sunColor, l.sunIntensity));
+    setVec3(p.location("uCameraPos"), cameraPos);
+}
+
+void ForwardRenderer::setLitFrameUniforms(LitProgram& p, const Mat4& viewProj) {
+    const Lighting& l = frameLight_;
+    useLit(p);
+    setFrameUniforms(p.program, l, frameSunDir_, frameCameraPos_);
+    setVec3(p.program.location("uAmbientSky"), rgb(l.ambientSky, l.ambientIntensity));
+    setVec3(p.program.location("uAmbientGround"), rgb(l.ambientGround, l.ambientIntensity));
+    setVec3(p.program.location("uSkyZenith"), rgb(l.skyZenith));
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform1i(p.texture, 0);
+}
+
+void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
+    const SunLight* sun = SunLight::main();
+    frameLight_ = sun ? sun->lighting() : Lighting{};
+    frameSunDir_ = sun ? -sun->direction() : kDefaultTowardSun;
+    const Lighting& light = frameLight_;
+
+    const Mat4 view = camera.viewMatrix();
+    const Mat4 proj = camera.projectionMatrix(static_cast<float>(width) / static_cast<float>(height));
+    const Mat4 viewProj = proj * view;
+    const Vec3 camPos = camera.position();
+    frameCameraPos_ = camPos;
+    const Frustum frustum(viewProj);
+
+    // Gather this frame's visible things in one walk over the components.
+    opaque_.clear();
+    transparent_.clear();
+    casters_.clear();
+    emitters_.clear();
+    if (World::exists()) {
+        for (Component* c : World::current().components()) {
+            if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
+                if (!r->mesh || !r->isActiveAndEnabled()) continue;
+                ++stats_.meshRenderers;
+                if (r->castsBlobShadow) casters_.push_back(r);
+                const Mat4 model = r->transform().localToWorld();
+                const Bounds& b = r->mesh->bounds();
+                if (b.empty()) continue;
+                const Vec3 centre = Vec3(model * Vec4(b.center(), 1.0f));
+                const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                              glm::length(Vec3(model[2]))});
+                const float radius = glm::length(b.extents()) * scale;
+                if (options.frustumCulling && !frustum.sphereVisible(centre, radius)) {
+                    ++stats_.culled;
+                    continue;
+                }
+                const float depth = glm::distance(centre, camPos);
+                opaque_.push_back({r, model, depth});
+            } else if (auto* e = dynamic_cast<ParticleEmitter*>(c)) {
+                if (e->isActiveAndEnabled() && !e->particles().empty()) emitters_.push_back(e);
+            }
+        }
+    }
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    const bool skyBackground = camera.background == Camera::Background::Sky;
+    const Color bg = skyBackground ? light.skyHorizon : camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Opaque, nearest first: the software rasterizer then skips shading hidden pixels.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    glActiveTexture(GL_TEXTURE0);
+    activeLit_ = nullptr;
+    setLitFrameUniforms(gloss_, viewProj);
+    setLitFrameUniforms(matte_, viewProj);
+    for (const DrawItem& item : opaque_) {
+        MeshRenderer& r = *item.renderer;
+        if (!r.mesh->bind()) continue;
+        for (int s = 0; s < r.mesh->submeshCount(); ++s) {
+            const Material* m = r.materialForSubmesh(s);
+            if (!m) m = defaultMaterial_.get();
+            if (m->isTransparent()) {
+                transparent_.push_back({&r, item.model, s, item.depth});
+                continue;
+            }
+            drawSubmesh(r, item.model, s, *m);
+        }
+    }
+
+    if (options.blobShadows && !casters_.empty()) drawBlobShadows(casters_, viewProj);
+    if (skyBackground) drawSky(viewProj, camPos);
+
+    if (!transparent_.empty()) {
+        std::sort(transparent_.begin(), transparent_.end(),
+                  [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
+        glEnable(GL_BLEND);
+        // Colour blends; the window's alpha stays opaque.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_LESS);
+        activeLit_ = nullptr;
+        for (const TransparentItem& t : transparent_) {
+            if (!t.renderer->mesh->bind()) continue;
+            const Material* m = t.renderer->materialForSubmesh(t.submesh);
+            drawSubmesh(*t.renderer, t.model, t.submesh, m ? *m : *defaultMaterial_);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    if (options.particles && !emitters_.empty()) drawParticles(emitters_, view, viewProj, camPos, light);
+    if (options.gizmos && !Gizmos::lines().empty()) drawGizmos(viewProj);
+
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+}
+
+void ForwardRenderer::drawSubmesh(MeshRenderer& r, const Mat4& model, int submesh, const Material& m) {
+    LitProgram& p = m.specular > 0.0f && !m.unlit ? gloss_ : matte_;
+    useLit(p);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, &model[0][0]);
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniform2f(p.uvScale, m.textureScale.x, m.textureScale.y);
+    const Color& c = m.color();
+    glUniform4f(p.color, c.r, c.g, c.b, m.isTransparent() ? c.a : 1.0f);
+    setVec3(p.emissive, rgb(m.emissive));
+    glUniform3f(p.material, m.specular, std::max(1.0f, m.shininess), m.unlit ? 1.0f : 0.0f);
+    const uintptr_t tex = m.texture ? m.texture->nativeHandle() : 0;
+    glUniform1i(p.hasTexture, tex != 0 ? 1 : 0);
+    // Something valid stays bound either way: some drivers check the sampler even when unused.
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex != 0 ? tex : white_.nativeHandle()));
+    // A mirrored object has its triangles wound the other way round.
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    if (m.doubleSided) glDisable(GL_CULL_FACE);
+    else glFrontFace(mirrored ? GL_CW : GL_CCW);
+    r.mesh->drawSubmesh(submesh);
+    if (m.doubleSided) glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(r.mesh->submesh(submesh).indexCount / 3);
+}
+
+void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters, const Mat4& viewProj) {
+    scratch_.clear();
+    int count = 0;
+    for (MeshRenderer* r : casters) {
+        const Bounds& local = r->mesh->bounds();
+        if (local.empty()) continue;
+        const Mat4 model = r->transform().localToWorld();
+        const Bounds world = local.transformed(model);
+        const Vec3 centre = Vec3(model * Vec4(local.center(), 1.0f));
+        // Footprint along the object's own horizontal axes, so a car's shadow turns with it.
+        auto horizontal = [](Vec3 v) {
+            v.y = 0.0f;
+            float len = glm::length(v);
+            return len > 1e-5f ? v / len : Vec3(0.0f);
+        };
+        Vec3 right = horizontal(Vec3(model[0]));
+        Vec3 fwd = horizontal(Vec3(model[2]));
+        if (right == Vec3(0.0f) || fwd == Vec3(0.0f)) {
+            right = kRight;
+            fwd = Vec3(0.0f, 0.0f, 1.0f);
+        }
+        float hx = local.extents().x * glm::length(Vec3(model[0]));
+        float hz = local.extents().z * glm::length(Vec3(model[2]));
+        hx = std::max(hx, 0.05f) * r->blobShadowSize;
+        hz = std::max(hz, 0.05f) * r->blobShadowSize;
+
+        Vec3 ground{centre.x, world.min.y, centre.z};
+        Vec3 normal = kUp;
+        GroundHit hit;
+        if (groundProbe_) {
+            const Vec3 from{centre.x, world.min.y + 0.05f, centre.z};
+            if (!groundProbe_(r->gameObject(), from, 20.0f, hit)) continue;  // nothing below
+            ground = hit.point;
+            normal = glm::length(hit.normal) > 1e-5f ? glm::normalize(hit.normal) : kUp;
+        }
+        // Fainter and wider the higher the object is above the ground.
+        const float height = std::max(0.0f, world.min.y - ground.y);
+        const float strength = r->blobShadowStrength * std::clamp(1.0f - height / 4.0f, 0.0f, 1.0f);
+        if (strength <= 0.01f) continue;
+        const float spread = 1.0f + height * 0.15f;
+        // Lie in the ground's plane.
+        Vec3 rx = right - normal * glm::dot(right, normal);
+        Vec3 rz = fwd - normal * glm::dot(fwd, normal);
+        rx = glm::length(rx) > 1e-5f ? glm::normalize(rx) : kRight;
+        rz = glm::length(rz) > 1e-5f ? glm::normalize(rz) : Vec3(0, 0, 1);
+        const Vec3 base = ground + normal * 0.02f;
+        const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const Vec2& k : corners) {
+            Vec3 p = base + rx * (k.x * hx * spread) + rz * (k.y * hz * spread);
+            scratch_.insert(scratch_.end(), {p.x, p.y, p.z, k.x, k.y, strength});
+        }
+        ++count;
+    }
+    if (!count) return;
+    stats_.blobShadows = count;
+    shadow_.use();
+    setFrameUniforms(shadow_, frameLight_, frameSunDir_, frameCameraPos_);
+    glUniformMatrix4fv(shadow_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    // Overlapping discs (four wheels, a car body) would stack darker; each pixel is darkened once
+    // per disc, which reads as contact shadow and is cheap.
+    shadowQuads_->upload(scratch_.data(), scratch_.size() / 6);
+    shadowQuads_->drawQuads(count);
+    ++stats_.drawCalls;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
+    const Lighting& l = frameLight_;
+    sky_.use();
+    setFrameUniforms(sky_, l, frameSunDir_, cameraPos);
+    glUniformMatrix4fv(sky_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    setVec3(sky_.location("uSkyZenith"), rgb(l.skyZenith));
+    setVec3(sky_.location("uSkyHorizon"), rgb(l.skyHorizon));
+    setVec3(sky_.location("uSkyBelow"), rgb(l.skyBelowHorizon));
+    // Only where nothing was drawn: the depth buffer still holds the cleared far value there.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    skyDome_->bind();
+    skyDome_->drawQuads(skyDomeQuads_);
+    ++stats_.drawCalls;
+
+    // The sun: a quad a little wider than its halo, added onto the sky.
+    const Vec3 d = frameSunDir_;
+    if (d.y > -0.25f) {
+        constexpr float kRadius = 0.2f;  // radians
+        Vec3 right = glm::cross(d, kUp);
+        right = glm::length(right) > 1e-4f ? glm::normalize(right) : kRight;
+        const Vec3 up = glm::cross(right, d);
+        const float half = std::tan(kRadius) * 10.0f;
+        float v[20];
+        const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            Vec3 p = d * 10.0f + (right * corners[i].x + up * corners[i].y) * half;
+            float* o = v + i * 5;
+            o[0] = p.x, o[1] = p.y, o[2] = p.z, o[3] = corners[i].x, o[4] = corners[i].y;
+        }
+        sun_.use();
+        glUniformMatrix4fv(sun_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+        setVec3(sun_.location("uCameraPos"), cameraPos);
+        setVec3(sun_.location("uSunColor"), rgb(l.sunColor, l.sunIntensity));
+        glUniform1f(sun_.location("uSunRadius"), kRadius);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        sunQuad_->upload(v, 4);
+        sunQuad_->drawQuads(1);
+        glDisable(GL_BLEND);
+        ++stats_.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+}
+
+void ForwardRenderer::drawParticles(const std::vector<ParticleEmitter*>& emitters, const Mat4& view,
+                                    const Mat4& viewProj, const Vec3& cameraPos, const Lighting& l) {
+    auto& all = sortedParticles_;
+    all.clear();
+    const Vec3 viewDir{-view[0][2], -view[1][2], -view[2][2]};
+    for (const ParticleEmitter* e : emitters)
+        for (const Particle& p : e->particles())
+            all.push_back({e, &p, glm::dot(p.position - cameraPos, viewDir)});
+    // Farthest first so nearer puffs blend over them.
+    std::sort(all.begin(), all.end(),
+              [](const SortedParticle& a, const SortedParticle& b) { return a.depth > b.depth; });
+    const Vec3 right{view[0][0], view[1][0], view[2][0]};
+    const Vec3 up{view[0][1], view[1][1], view[2][1]};
+    scratch_.clear();
+    int count = 0;
+    for (const SortedParticle& s : all) {
+        if (s.depth < 0.05f) continue;  // behind the camera
+        const float half = s.emitter->currentSize(*s.particle) * 0.5f;
+        const Color c = s.emitter->currentColor(*s.particle);
+        if (c.a <= 0.003f) continue;
+        const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const Vec2& k : corners) {
+            Vec3 pos = s.particle->position + (right * k.x + up * k.y) * half;
+            scratch_.insert(scratch_.end(), {pos.x, pos.y, pos.z, k.x, k.y, c.r, c.g, c.b, c.a});
+        }
+        ++count;
+    }
+    stats_.particles = count;
+    if (!count) return;
+    particle_.use();
+    setFrameUniforms(particle_, l, frameSunDir_, cameraPos);
+    glUniformMatrix4fv(particle_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    // Smoke is lit by the ambient light and half the sun (it scatters more than it reflects).
+    const Vec3 ambient = (rgb(l.ambientSky) + rgb(l.ambientGround)) * (0.5f * l.ambientIntensity);
+    setVec3(particle_.location("uLight"), ambient + rgb(l.sunColor, l.sunIntensity * 0.5f));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    particleQuads_->upload(scratch_.data(), scratch_.size() / 9);
+    particleQuads_->drawQuads(count);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::drawGizmos(const Mat4& viewProj) {
+    scratch_.clear();
+    for (const GizmoLine& g : Gizmos::lines()) {
+        scratch_.insert(scratch_.end(), {g.a.x, g.a.y, g.a.z, g.color.r, g.color.g, g.color.b, g.color.a});
+        scratch_.insert(scratch_.end(), {g.b.x, g.b.y, g.b.z, g.color.r, g.color.g, g.color.b, g.color.a});
+    }
+    stats_.gizmoLines = static_cast<int>(Gizmos::lines().size());
+    line_.use();
+    glUniformMatrix4fv(line_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    // Debug lines show through everything: they are there to be seen.
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    lines_->upload(scratch_.data(), scratch_.size() / 7);
+    lines_->drawLines(scratch_.size() / 7);
+    ++stats_.drawCalls;
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+bool ForwardRenderer::readFrame(ImageRgba& out, std::string* error) {
+    // The back buffer only: after a swap its contents are undefined, and reading the front buffer
+    // returns black on several X servers (Xvfb among them). Complete frames come from
+    // requestScreenshot(), which reads just before the swap.
+    if (renderedAtSwap_ != window_.swapCount()) {
+        if (error) *error = "no frame drawn since the last swap (use requestScreenshot)";
+        return false;
+    }
+    const int w = window_.drawableWidth(), h = window_.drawableHeight();
+    if (w <= 0 || h <= 0) {
+        if (error) *error = "the window has no area";
+        return false;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }  // earlier, unrelated errors must not fail the screenshot
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    out.width = w;
+    out.height = h;
+    out.pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    // The window has no meaningful alpha; a PNG viewer would show holes.
+    for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+    if (glGetError() != GL_NO_ERROR) {
+        if (error) *error = "reading the frame failed";
+        return false;
+    }
+    return true;
+}
+
+bool ForwardRenderer::screenshot(const std::string& path, std::string* error) {
+    ImageRgba image;
+    if (!readFrame(image, error)) return false;
+    return ImageFile::writePng(path, image, error);
+}
+
+bool ForwardRenderer::requestScreenshot(const std::string& path, ScreenshotDone done, std::string* error) {
+    if (path.empty()) {
+        if (error) *error = "no screenshot file name given";
+        return false;
+    }
+    requests_.push_back({path, std::move(done)});
+    return true;
+}
+
+void ForwardRenderer::writeRequestedScreenshots() {
+    if (requests_.empty()) return;
+    auto pending = std::move(requests_);
+    requests_.clear();
+    ImageRgba image;
+    std::string readError;
+    // The frame is complete here even when render() did not run this frame (a UI-only frame).
+    renderedAtSwap_ = window_.swapCount();
+    const bool haveFrame = readFrame(image, &readError);
+    for (ScreenshotRequest& r : pending) {
+        std::string why = readError;
+        bool ok = haveFrame && ImageFile::writePng(r.path, image, &why);
+        if (ok) log::info("screenshot written to " + r.path);
+        else log::warn("screenshot " + r.path + " failed: " + why);
+        if (r.done) r.done(ok, ok ? std::string() : why);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// The OpenGL forward renderer: one pass over the visible meshes lit by the sun, a sky-and-ground
+// ambient and exponential fog, then blob shadows, the sky gradient behind everything, transparent
+// meshes, particles and gizmo lines. Built to stay cheap on Mesa's software rasterizer: one shader
+// per kind of draw, front-to-back opaque order (early depth rejection), no shadow maps, no MSAA there.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/ImageFile.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamBuffer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class MeshRenderer;
+class ParticleEmitter;
+struct Particle;
+class Window;
+
+class ForwardRenderer : public Renderer {
+public:
+    // nullptr and the shader compiler's message when the renderer cannot start. The renderer
+    // hooks into the window's swap, so it must be destroyed before its window.
+    static std::unique_ptr<ForwardRenderer> create(Window& window, std::string* error);
+    ~ForwardRenderer() override;
+
+    // Draws the current world from its main camera into the window's back buffer (no swap).
+    void render() override;
+    // Draws the current world from `camera` into the bound framebuffer of the given size.
+    void renderView(const Camera& camera, int width, int height);
+
+    void finish() override;
+    bool headless() const override { return false; }
+    int screenWidth() const override;
+    int screenHeight() const override;
+    bool screenshot(const std::string& path, std::string* error) override;
+    bool requestScreenshot(const std::string& path, ScreenshotDone done, std::string* error) override;
+    // The back buffer as drawn so far, as an image (bottom row first).
+    bool readFrame(ImageRgba& out, std::string* error);
+
+private:
+    explicit ForwardRenderer(Window& window);
+    bool init(std::string* error);
+
+    struct DrawItem {
+        MeshRenderer* renderer;
+        Mat4 model;
+        float depth;  // view distance, for ordering
+    };
+    struct TransparentItem {
+        MeshRenderer* renderer;
+        Mat4 model;
+        int submesh;
+        float depth;
+    };
+
+    void setFrameUniforms(const ShaderProgram& p, const Lighting& light, const Vec3& sunDir,
+                          const Vec3& cameraPos);
+    void drawSubmesh(MeshRenderer& r, const Mat4& model, int submesh, const Material& m);
+    void drawBlobShadows(const std::vector<MeshRenderer*>& casters, const Mat4& viewProj);
+    void drawSky(const Mat4& viewProj, const Vec3& cameraPos);
+    void drawParticles(const std::vector<ParticleEmitter*>& emitters, const Mat4& view,
+                       const Mat4& viewProj, const Vec3& cameraPos, const Lighting& light);
+    void drawGizmos(const Mat4& viewProj);
+
+    void writeRequestedScreenshots();
+
+    Window& window_;
+    int beforeSwapHook_ = 0;
+    struct ScreenshotRequest {
+        std::string path;
+        ScreenshotDone done;
+    };
+    std::vector<ScreenshotRequest> requests_;
+    // The lit shader in two variants: matte (lighting per vertex) and glossy (per-pixel highlight).
+    struct LitProgram {
+        ShaderProgram program;
+        int model = -1, viewProj = -1, normalMatrix = -1, uvScale = -1, color = -1, emissive = -1,
+            material = -1, texture = -1, hasTexture = -1;
+    };
+    bool buildLit(LitProgram& p, const char* name, const char* defines, std::string* error);
+    void useLit(LitProgram& p);
+    void setLitFrameUniforms(LitProgram& p, const Mat4& viewProj);
+
+    LitProgram matte_, gloss_;
+    LitProgram* activeLit_ = nullptr;
+    ShaderProgram sky_, sun_, shadow_, particle_, line_;
+    std::unique_ptr<StreamBuffer> skyDome_, sunQuad_, shadowQuads_, particleQuads_, lines_;
+    size_t skyDomeQuads_ = 0;
+    Texture2D white_{1, 1};
+    std::unique_ptr<Material> defaultMaterial_;
+    Lighting frameLight_;
+    Vec3 frameSunDir_{0.0f, 1.0f, 0.0f};
+    Vec3 frameCameraPos_{0.0f};
+    uint64_t renderedAtSwap_ = ~uint64_t(0);
+    // Scratch arrays kept between frames so a frame allocates nothing once warmed up.
+    std::vector<DrawItem> opaque_;
+    std::vector<TransparentItem> transparent_;
+    std::vector<MeshRenderer*> casters_;
+    std::vector<ParticleEmitter*> emitters_;
+    std::vector<float> scratch_;
+    struct SortedParticle {
+        const ParticleEmitter* emitter;
+        const Particle* particle;
+        float depth;
+    };
+    std::vector<SortedParticle> sortedParticles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh_, std::shared_ptr<Material> material)
+    : mesh(std::move(mesh_)) {
+    if (material) materials.push_back(std::move(material));
+}
+
+MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh_, std::vector<std::shared_ptr<Material>> mats)
+    : mesh(std::move(mesh_)), materials(std::move(mats)) {}
+
+Material* MeshRenderer::material(int i) const {
+    if (i < 0 || i >= static_cast<int>(materials.size())) return nullptr;
+    return materials[i].get();
+}
+
+std::shared_ptr<Material> MeshRenderer::sharedMaterial(int i) const {
+    if (i < 0 || i >= static_cast<int>(materials.size())) return nullptr;
+    return materials[i];
+}
+
+bool MeshRenderer::setMaterial(int i, std::shared_ptr<Material> m) {
+    if (i < 0 || i >= static_cast<int>(materials.size())) return false;
+    materials[i] = std::move(m);
+    return true;
+}
+
+Material* MeshRenderer::materialForSubmesh(int i) const {
+    if (materials.empty()) return nullptr;
+    if (i >= static_cast<int>(materials.size())) i = static_cast<int>(materials.size()) - 1;
+    return materials[i < 0 ? 0 : i].get();
+}
+
+Bounds MeshRenderer::worldBounds() const {
+    if (!mesh) return {};
+    return mesh->bounds().transformed(transform().localToWorld());
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Draws a mesh at its object's transform, one material per submesh. The renderer list can be
+// changed at run time: the brake lights swap the material of their submesh while the driver brakes.
+#include <memory>
+#include <vector>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+    MeshRenderer(std::shared_ptr<Mesh> mesh, std::vector<std::shared_ptr<Material>> materials);
+
+    std::shared_ptr<Mesh> mesh;
+    // Material i paints submesh i; a submesh past the end of the list uses the last material.
+    std::vector<std::shared_ptr<Material>> materials;
+
+    // A soft dark disc on the ground below the object: the cheap shadow of cars and props.
+    bool castsBlobShadow = false;
+    float blobShadowSize = 1.15f;     // disc size relative to the object's footprint
+    // Darkening at the disc's centre, 0..1, for an object on the ground; it fades linearly to
+    // nothing at 4 m above the ground while the disc widens a little.
+    float blobShadowStrength = 0.55f;
+
+    // The material at index i, or nullptr outside the list.
+    Material* material(int i = 0) const;
+    std::shared_ptr<Material> sharedMaterial(int i = 0) const;
+    // Replaces material i; false (and nothing changes) when i is outside the list.
+    bool setMaterial(int i, std::shared_ptr<Material> material);
+    int materialCount() const { return static_cast<int>(materials.size()); }
+    // The material drawn for submesh i (the last one for submeshes past the list).
+    Material* materialForSubmesh(int i) const;
+
+    // The mesh's bounds in world space (empty without a mesh).
+    Bounds worldBounds() const;
+};
+
+}  // namespace engine
