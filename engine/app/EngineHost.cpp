@@ -65,7 +65,7 @@ EngineHost::EngineHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 EngineHost::~EngineHost() {
     // The scene goes before the subsystems its components talk to; progress is flushed last.
-    impl_->world.subsystems();
+    impl_->world.unloadAll();
     for (Subsystem* s : std::vector<Subsystem*>(impl_->world.subsystems())) impl_->world.removeSubsystem(s);
     impl_.reset();
     Prefs::current().flush();

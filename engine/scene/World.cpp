@@ -90,6 +90,19 @@ void World::loadSceneNow(int buildIndex) {
     applySceneLoad(buildIndex);
 }
 
+void World::unloadAll() {
+    for (Subsystem* s : subsystems_) s->sceneUnloading();
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+        if (!scene) continue;
+        std::vector<GameObject*> roots;
+        for (auto& o : scene->objects())
+            if (!o->transform().parent()) roots.push_back(o.get());
+        for (GameObject* r : roots) destroyNow(*r);
+    }
+    destroyQueue_.clear();
+    scheduled_.clear();
+}
+
 void World::applySceneLoad(int buildIndex) {
     for (Subsystem* s : subsystems_) s->sceneUnloading();
     if (active_) {

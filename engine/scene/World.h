@@ -40,6 +40,9 @@ public:
     void loadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
+    // Destroys every object (active scene and survivors) with their onDisable/onDestroy, at once;
+    // the host calls it at shutdown while the subsystems are still there.
+    void unloadAll();
     // Immediate load, for start-up and tests.
     void loadSceneNow(int buildIndex);
     Scene* activeScene() const { return active_.get(); }

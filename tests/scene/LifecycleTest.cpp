@@ -163,3 +163,19 @@ TEST_F(LifecycleTest, InstantiateSetsFieldsAndPoseBeforeAwake) {
     EXPECT_NEAR(o.transform().yaw(), 90.0f, 1e-3);
     EXPECT_EQ(o.transform().parent(), nullptr);
 }
+
+TEST_F(LifecycleTest, ShutdownDestroysEveryObjectIncludingSurvivors) {
+    testsupport::HeadlessFixture f;
+    f.loadScene("S", [&](Scene& s) {
+        GameObject& k = s.createObject("K");
+        k.addComponent<Recorder>();
+        dontDestroyOnLoad(k);
+        s.createObject("A").addComponent<Recorder>();
+    });
+    f.frames(1);
+    take();
+    f.world.unloadAll();
+    EXPECT_EQ(take(), (Hooks{"A.onDisable", "A.onDestroy", "K.onDisable", "K.onDestroy"}));
+    f.frames(1);
+    EXPECT_TRUE(take().empty());
+}
