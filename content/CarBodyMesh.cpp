@@ -1,0 +1,194 @@
+#include "content/CarBodyMesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "content/MeshWriter.h"
+#include "engine/render/MeshBuilder.h"
+#include "vehicle/dynamics/VehicleModel.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Vec3;
+
+namespace {
+
+const Color kPaint{1.0f, 1.0f, 1.0f};
+const Color kPaintLow{0.82f, 0.82f, 0.82f};
+const Color kGlass{0.07f, 0.09f, 0.12f};
+const Color kTrim{0.05f, 0.05f, 0.06f};
+const Color kHeadlight{0.98f, 0.97f, 0.9f};
+const Color kLamp{1.0f, 1.0f, 1.0f};
+
+float smoothstep(float a, float b, float x) {
+    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Piecewise linear through (u, value) keys sorted by u.
+float piecewise(const std::vector<std::pair<float, float>>& keys, float u) {
+    if (u <= keys.front().first) return keys.front().second;
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (u <= keys[i].first) {
+            float t = (u - keys[i - 1].first) / std::max(keys[i].first - keys[i - 1].first, 1e-5f);
+            return keys[i - 1].second + (keys[i].second - keys[i - 1].second) * t;
+        }
+    return keys.back().second;
+}
+
+struct Section {
+    float z, bottom, belt, top, half;
+};
+
+}  // namespace
+
+CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& setup) {
+    const float L = setup.body.length, W = setup.body.width, c = setup.body.groundClearance;
+    const float r = setup.wheels.radius;
+    const vehicle::VehicleModel model(setup);
+    const Vec3 com(0.0f, setup.body.centerOfMassHeight, 0.0f);
+    const float frontAxle = (com + model.wheelCenter(0)).z, rearAxle = (com + model.wheelCenter(2)).z;
+    const float wheelY = (com + model.wheelCenter(0)).y;
+    const float archR = r + 0.06f;
+
+    auto zOf = [&](float u) { return -0.5f * L + u * L; };
+    const std::vector<std::pair<float, float>> topKeys{
+        {0.0f, s.nose - 0.05f}, {0.05f, s.nose}, {s.cowl, s.hood}, {s.rearGlass, s.deck}, {0.96f, s.tail}, {1.0f, s.tail - 0.06f}};
+    auto archTop = [&](float z) {
+        float best = 0.0f;
+        for (float axle : {frontAxle, rearAxle}) {
+            float dz = z - axle;
+            if (std::abs(dz) < archR) best = std::max(best, wheelY + std::sqrt(archR * archR - dz * dz));
+        }
+        return best;
+    };
+    auto section = [&](float u) {
+        Section sec;
+        sec.z = zOf(u);
+        const float arch = archTop(sec.z);
+        sec.bottom = std::max(c, arch);
+        // Over the wheels the wings rise enough to cover them.
+        float wheelTop = 0.0f;
+        for (float axle : {frontAxle, rearAxle})
+            if (std::abs(sec.z - axle) < archR + 0.25f) wheelTop = wheelY + archR + 0.07f;
+        sec.top = std::max(piecewise(topKeys, u), wheelTop);
+        sec.belt = std::max(sec.bottom + 0.02f, c + 0.7f * (sec.top - c));
+        sec.half = 0.5f * W * (1.0f - 0.09f * (1.0f - smoothstep(0.0f, 0.14f, u)) - 0.05f * (1.0f - smoothstep(1.0f, 0.88f, u)));
+        return sec;
+    };
+
+    engine::Mesh paint, lamps, trim;
+    MeshWriter p(paint), l(lamps), t(trim);
+
+    // Lower body: sections every few centimetres so the arches come out round.
+    std::vector<Section> secs;
+    const int count = 64;
+    for (int i = 0; i <= count; ++i) secs.push_back(section(static_cast<float>(i) / count));
+    auto corners = [](const Section& q) {
+        // Left bottom, left belt, left top, right top, right belt, right bottom.
+        return std::array<Vec3, 6>{Vec3(-q.half * 0.97f, q.bottom, q.z), Vec3(-q.half, q.belt, q.z),
+                                   Vec3(-q.half * 0.9f, q.top, q.z),     Vec3(q.half * 0.9f, q.top, q.z),
+                                   Vec3(q.half, q.belt, q.z),            Vec3(q.half * 0.97f, q.bottom, q.z)};
+    };
+    for (int i = 0; i < count; ++i) {
+        auto a = corners(secs[static_cast<size_t>(i)]), b = corners(secs[static_cast<size_t>(i + 1)]);
+        p.quad(a[0], a[1], b[1], b[0], kPaintLow, {-1, 0, 0});
+        p.quad(a[1], a[2], b[2], b[1], kPaint, {-1, 1, 0});
+        p.quad(a[2], a[3], b[3], b[2], kPaint, {0, 1, 0});
+        p.quad(a[3], a[4], b[4], b[3], kPaint, {1, 1, 0});
+        p.quad(a[4], a[5], b[5], b[4], kPaintLow, {1, 0, 0});
+        t.quad(a[5], a[0], b[0], b[5], kTrim, {0, -1, 0});
+    }
+    for (int end : {0, count}) {
+        auto q = corners(secs[static_cast<size_t>(end)]);
+        const Vec3 facing(0.0f, 0.0f, end == 0 ? -1.0f : 1.0f);
+        Vec3 centre(0.0f);
+        for (const Vec3& v : q) centre += v / 6.0f;
+        for (int k = 0; k < 6; ++k) {
+            const Vec3& a = q[static_cast<size_t>(k)];
+            const Vec3& b = q[static_cast<size_t>((k + 1) % 6)];
+            uint32_t i0 = p.vertex(centre, kPaint, facing), i1 = p.vertex(a, kPaint, facing), i2 = p.vertex(b, kPaint, facing);
+            p.triangle(i0, i1, i2, facing);
+        }
+    }
+
+    // Glasshouse over the lower body.
+    auto baseAt = [&](float u) { return section(u); };
+    const float roofHalf = 0.5f * W * s.cabinWidth;
+    if (!s.open) {
+        const std::vector<std::pair<float, float>> roofKeys{
+            {s.cowl, s.hood}, {s.roofFront, s.roof}, {s.roofRear, s.roof}, {s.rearGlass, s.deck}};
+        const float pillar = 0.5f * (s.roofFront + s.roofRear);
+        std::vector<float> us{s.cowl, s.roofFront, pillar - 0.015f, pillar + 0.015f, s.roofRear, s.rearGlass};
+        for (size_t i = 0; i + 1 < us.size(); ++i) {
+            const float u0 = us[i], u1 = us[i + 1];
+            const Section b0 = baseAt(u0), b1 = baseAt(u1);
+            const float y0 = std::max(piecewise(roofKeys, u0), b0.top), y1 = std::max(piecewise(roofKeys, u1), b1.top);
+            const Vec3 l0(-b0.half * 0.88f, b0.top, b0.z), l1(-b1.half * 0.88f, b1.top, b1.z);
+            const Vec3 r0(b0.half * 0.88f, b0.top, b0.z), r1(b1.half * 0.88f, b1.top, b1.z);
+            const Vec3 tl0(-roofHalf, y0, b0.z), tl1(-roofHalf, y1, b1.z), tr0(roofHalf, y0, b0.z), tr1(roofHalf, y1, b1.z);
+            const bool roofPanel = u0 >= s.roofFront - 1e-4f && u1 <= s.roofRear + 1e-4f;
+            const bool bPillar = u0 >= pillar - 0.016f && u1 <= pillar + 0.016f;
+            if (roofPanel) {
+                p.quad(tl0, tr0, tr1, tl1, kPaint, {0, 1, 0});
+            } else {
+                t.quad(tl0, tr0, tr1, tl1, kGlass, {0, 1, 0});
+            }
+            MeshWriter& side = bPillar ? p : t;
+            const Color sc = bPillar ? kPaint : kGlass;
+            side.quad(l0, tl0, tl1, l1, sc, {-1, 0.3f, 0});
+            side.quad(r0, r1, tr1, tr0, sc, {1, 0.3f, 0});
+        }
+    } else {
+        // Open top: a raked windscreen, a dark cockpit and two roll hoops.
+        const Section b0 = baseAt(s.cowl), b1 = baseAt(s.roofFront);
+        t.quad(Vec3(-b0.half * 0.85f, b0.top, b0.z), Vec3(b0.half * 0.85f, b0.top, b0.z),
+               Vec3(roofHalf, s.roof, b1.z), Vec3(-roofHalf, s.roof, b1.z), kGlass, {0, 0.6f, -1});
+        const Section mid = baseAt(0.5f * (s.roofFront + s.roofRear));
+        const float cockpitLen = (s.roofRear - s.roofFront + 0.1f) * L;
+        t.box(Vec3(0.0f, mid.top - 0.02f, mid.z), Vec3(mid.half * 1.5f, 0.08f, cockpitLen), kTrim);
+        const Section hoop = baseAt(s.roofRear);
+        for (float x : {-0.45f, 0.45f}) {
+            p.box(Vec3(x * W * 0.5f, hoop.top + 0.14f, hoop.z + 0.05f), Vec3(0.34f, 0.28f, 0.12f), kPaint);
+            t.blob(Vec3(x * W * 0.5f, hoop.top + 0.08f, hoop.z - 0.12f), 0.16f, 1.2f, 6, kTrim);
+        }
+    }
+
+    // Lights, grille and bumpers.
+    const Section front = secs.front(), rear = secs.back();
+    for (float side : {-1.0f, 1.0f}) {
+        t.box(Vec3(side * front.half * 0.62f, front.top - 0.1f, front.z - 0.012f), Vec3(0.36f, 0.11f, 0.03f), kHeadlight);
+    }
+    t.box(Vec3(0.0f, front.bottom + 0.5f * (front.top - front.bottom) - 0.05f, front.z - 0.01f),
+          Vec3(front.half * 0.7f, 0.12f, 0.03f), kTrim);
+    t.box(Vec3(0.0f, c + 0.08f, front.z - 0.01f), Vec3(front.half * 1.9f, 0.14f, 0.06f), kTrim);
+    t.box(Vec3(0.0f, c + 0.08f, rear.z + 0.01f), Vec3(rear.half * 1.9f, 0.14f, 0.06f), kTrim);
+    const float lampY = rear.top - 0.13f;
+    const float lampX = rear.half * 0.66f;
+    for (float side : {-1.0f, 1.0f}) l.box(Vec3(side * lampX, lampY, rear.z + 0.015f), Vec3(0.42f, 0.12f, 0.04f), kLamp);
+
+    if (s.wing > 0.0f) {
+        const Section w = baseAt(0.94f);
+        for (float side : {-1.0f, 1.0f})
+            t.box(Vec3(side * w.half * 0.55f, w.top + 0.5f * s.wing, w.z), Vec3(0.06f, s.wing, 0.14f), kTrim);
+        p.box(Vec3(0.0f, w.top + s.wing + 0.03f, w.z + 0.04f), Vec3(W * 0.92f, 0.05f, 0.36f), kPaint);
+    }
+
+    p.finish();
+    l.finish();
+    t.finish();
+    CarBodyMesh out;
+    out.body = engine::MeshBuilder::merge({{&paint, engine::Mat4(1.0f)}, {&lamps, engine::Mat4(1.0f)}, {&trim, engine::Mat4(1.0f)}}, true);
+    out.body.name = setup.name + " body";
+
+    MeshWriter g(out.brakeGlow);
+    for (float side : {-1.0f, 1.0f})
+        g.box(Vec3(side * lampX, lampY, rear.z + 0.04f), Vec3(0.55f, 0.18f, 0.02f), Color{1.0f, 1.0f, 1.0f});
+    g.finish();
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// A car body mesh from its style and its set-up's dimensions: a lower body with wheel arches (so
+// the wheels show), the glasshouse or an open cockpit, lights and an optional rear wing.
+// Three submeshes: 0 the paint (its material's colour is the car's colour), 1 the tail lamps (the
+// brake lights swap its material), 2 glass and trim.
+#include "content/CarBodyStyle.h"
+#include "engine/render/Mesh.h"
+#include "vehicle/dynamics/CarSetup.h"
+
+namespace content {
+
+struct CarBodyMesh {
+    engine::Mesh body{"Body"};
+    engine::Mesh brakeGlow{"BrakeGlow"};  // drawn over the tail lamps while braking
+
+    static CarBodyMesh build(const CarBodyStyle& style, const vehicle::CarSetup& setup);
+};
+
+}  // namespace content

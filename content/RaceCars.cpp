@@ -1,0 +1,86 @@
+#include "content/RaceCars.h"
+
+#include <memory>
+
+#include "content/CarBodyMesh.h"
+#include "content/CarPaint.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/driving/VehicleTelemetry.h"
+#include "vehicle/CarBuilder.h"
+#include "vehicle/VehicleVisualEffects.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec3;
+
+std::string RaceCars::objectName(int index) {
+    std::string n = std::to_string(index + 1);
+    return "Car" + std::string(n.size() < 2 ? "0" : "") + n;
+}
+
+void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& setup, const CarBodyStyle& style) {
+    CarBodyMesh mesh = CarBodyMesh::build(style, setup);
+    const engine::Color colour(setup.colour.r, setup.colour.g, setup.colour.b);
+    if (GameObject* body = car.findChild(vehicle::CarBuilder::kBody)) {
+        if (auto* r = body->getComponent<engine::MeshRenderer>()) {
+            r->mesh = std::make_shared<engine::Mesh>(std::move(mesh.body));
+            auto trim = std::make_shared<engine::Material>(engine::Color(1.0f, 1.0f, 1.0f), "Trim");
+            trim->specular = 0.7f;
+            trim->shininess = 64.0f;
+            // Paint first (the paint pickers colour material 0), the brake lamps second (the brake
+            // lights swap that one), trim last.
+            std::shared_ptr<engine::Material> lamps = r->sharedMaterial(1);
+            r->materials = {CarPaint::material(carIndex, colour), lamps, trim};
+        }
+    }
+    if (GameObject* glow = car.findChild(vehicle::CarBuilder::kBrakeLights)) {
+        if (auto* r = glow->getComponent<engine::MeshRenderer>()) r->mesh = std::make_shared<engine::Mesh>(std::move(mesh.brakeGlow));
+    }
+}
+
+std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent& content, const RaceHud& hud,
+                                         GameObject& smokeEmitter) {
+    std::vector<GameObject*> cars;
+    for (size_t i = 0; i < content.cars.size(); ++i) {
+        const vehicle::CarSetup& setup = content.cars[i];
+        GameObject& car = scene.createObject(objectName(static_cast<int>(i)));
+        // Centred on the road, just behind the start line.
+        car.transform().localPosition = Vec3(0.0f, 0.02f, 4.0f);
+        vehicle::CarBuilder::build(car, setup);
+        dress(car, static_cast<int>(i), setup, content.bodies[i]);
+
+        // The trigger collider the track's volumes (drift zones, final lap, finish, fall-off) test.
+        GameObject& sensor = scene.createObject("PlayerCollider", &car);
+        sensor.tag = kPlayerColliderTag;
+        const float h = setup.body.height - setup.body.groundClearance;
+        auto& box = sensor.addComponent<engine::BoxCollider>(
+            Vec3(setup.body.width + 0.1f, h, setup.body.length + 0.1f),
+            Vec3(0.0f, setup.body.groundClearance + 0.5f * h, 0.0f));
+        box.setTrigger(true);
+
+        if (auto* effects = car.getComponent<vehicle::VehicleVisualEffects>()) effects->smokeEmitter = &smokeEmitter;
+
+        // The driving display rides on the car it shows, so it always reads the chosen car.
+        auto& telemetry = car.addComponent<game::VehicleTelemetry>();
+        telemetry.textKmh = hud.kmh;
+        telemetry.textMph = hud.mph;
+        telemetry.textCarAngle = hud.carAngle;
+        telemetry.textGear = hud.gear;
+        telemetry.textRpm = hud.rpm;
+        telemetry.ganaPuntosText = hud.points;
+        telemetry.totalMoneyUpdating = hud.runMoney;
+        telemetry.needle = hud.needle;
+        telemetry.show = false;  // the developer read-out; Y shows it
+
+        car.setActive(false);
+        cars.push_back(&car);
+    }
+    return cars;
+}
+
+}  // namespace content

@@ -1,0 +1,68 @@
+#include "content/RaceScene.h"
+
+#include "content/ActiveCarFollower.h"
+#include "content/RaceCars.h"
+#include "content/RaceHud.h"
+#include "content/TrackBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/race/GameController.h"
+#include "touch/ArrowControls.h"
+#include "touch/SteeringWheelControls.h"
+#include "vehicle/ChaseCamera.h"
+
+namespace content {
+
+void buildRaceScene(engine::Scene& scene) { buildRaceScene(scene, *RaceContent::shared()); }
+
+void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
+    engine::GameObject& controllerObject = scene.createObject("GameController");
+    auto& controller = controllerObject.addComponent<game::GameController>();
+
+    RaceHud hud = RaceHud::build(scene, controller);
+    auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
+    auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");
+
+    // One emitter for every car's tyre smoke: switching it off (the smoke setting) stops them all.
+    engine::GameObject& smoke = scene.createObject("SmokeEmitter");
+    auto& particles = smoke.addComponent<engine::ParticleEmitter>();
+    particles.maxParticles = 900;
+    particles.startColor = engine::Color(0.9f, 0.9f, 0.9f, 0.5f);
+
+    std::vector<engine::GameObject*> cars = RaceCars::build(scene, content, hud, smoke);
+
+    engine::GameObject& cameraObject = scene.createObject("MainCamera");
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    camera.fieldOfView = 62.0f;
+    camera.farClip = 2200.0f;
+    auto& chase = cameraObject.addComponent<vehicle::ChaseCamera>();
+    cameraObject.transform().localPosition = engine::Vec3(0.0f, 2.6f, 11.0f);
+    auto& follower = cameraObject.addComponent<ActiveCarFollower>();
+    follower.camera = &chase;
+    follower.controller = &controller;
+
+    controller.textKmh = hud.kmh;
+    controller.textMph = hud.mph;
+    controller.gameCanvas = hud.gameCanvas;
+    controller.pauseGameCanvas = hud.pauseCanvas;
+    controller.gameOverCanvas = hud.gameOverCanvas;
+    controller.finishCanvas = hud.finishCanvas;
+    controller.mobileControlArrows = &arrows.gameObject();
+    controller.mobileControlSteering = &steering.gameObject();
+    controller.driftPointsEarned = hud.driftPointsEarned;
+    controller.moneyEarned = hud.moneyEarned;
+    controller.globalDriftPoints = hud.globalDriftPoints;
+    controller.totalMoney = hud.totalMoney;
+    controller.smokeEmiter = &smoke;
+    for (engine::GameObject* car : cars) {
+        controller.coches.push_back(car);
+        follower.cars.push_back(car);
+    }
+    for (size_t i = 0; i < content.tracks.size(); ++i)
+        controller.levels.push_back(
+            &TrackBuilder::build(scene, content.tracks[i], controllerObject, TrackBuilder::objectName(static_cast<int>(i))));
+}
+
+}  // namespace content

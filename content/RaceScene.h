@@ -1,0 +1,17 @@
+#pragma once
+// The race scene (build index 2, "Race"): every car and every track, the race controller that
+// switches on the chosen pair, the screens, both on-screen control sets, the tyre-smoke emitter and
+// the chase camera.
+#include "content/RaceContent.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+// With the content loaded once for the process (throws ContentError on a bad file).
+void buildRaceScene(engine::Scene& scene);
+void buildRaceScene(engine::Scene& scene, const RaceContent& content);
+
+}  // namespace content

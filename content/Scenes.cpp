@@ -1,0 +1,25 @@
+#include "content/Scenes.h"
+
+#include "content/ContentError.h"
+#include "content/MenuScene.h"
+#include "content/RaceContent.h"
+#include "content/RaceScene.h"
+#include "content/StartScene.h"
+#include "engine/scene/World.h"
+
+namespace content {
+
+std::string registerScenes(engine::World& world, const GameSettings& settings) {
+    std::shared_ptr<const RaceContent> race;
+    try {
+        race = RaceContent::shared();
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    world.addScene(kStartScene, [settings](engine::Scene& s) { buildStartScene(s, settings); });
+    world.addScene(kMenuScene, [](engine::Scene& s) { buildMenuScene(s); });
+    world.addScene(kRaceScene, [race](engine::Scene& s) { buildRaceScene(s, *race); });
+    return {};
+}
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#pragma once
+// Stands a track's props: the rows along the road's edges and the scenery scattered on the low
+// ground. Everything goes into a lit and a glowing mesh, and the solid parts of the roadside props
+// into one collider.
+#include "content/RoadMeshes.h"
+#include "content/TrackData.h"
+#include "content/TrackTerrain.h"
+#include "engine/render/Mesh.h"
+
+namespace content {
+
+struct PropMeshSet {
+    engine::Mesh lit{"Props"};
+    engine::Mesh glow{"PropsGlow"};
+    ColliderMesh solids;
+    int count = 0;  // props placed
+};
+
+class TrackProps {
+public:
+    static void roadside(const TrackData& track, PropMeshSet& out);
+    static void scenery(const TrackData& track, const TrackTerrain& terrain, PropMeshSet& out);
+    // A solid box of a prop (in its frame `m`) as collider triangles.
+    static void solidBox(ColliderMesh& out, const engine::Mat4& m, const engine::Vec3& centre,
+                         const engine::Vec3& size);
+};
+
+}  // namespace content

@@ -1,0 +1,149 @@
+// The race scene builds headless from the shipped data, with every object the scripts name, all
+// cars and tracks waiting inactive, and the chosen pair switched on by the race controller.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "content/RaceCars.h"
+#include "content/RaceScene.h"
+#include "content/Scenes.h"
+#include "content/TrackBuilder.h"
+#include "content/TrackInfo.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SunLight.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/race/GameController.h"
+#include "tests/content/ContentTestWorld.h"
+#include "vehicle/ChaseCamera.h"
+#include "vehicle/VehicleVisualEffects.h"
+
+namespace {
+
+using engine::GameObject;
+
+class RaceScene : public contenttest::ContentTestWorld {
+protected:
+    void open() {
+        const auto& content = contenttest::raceContent();
+        int index = app.world.addScene("Race", [&content](engine::Scene& s) { content::buildRaceScene(s, content); });
+        app.world.loadSceneNow(index);
+    }
+    game::GameController& controller() { return *find("GameController").getComponent<game::GameController>(); }
+};
+
+const char* const kRaceNames[] = {
+    "GameCanvas", "PauseCanvas", "GameOverCanvas", "FinishCanvas", "ControlsArrows", "ControlsSteering",
+    "SmokeEmitter", "FinalLapSign", "ButtonPause", "ButtonContinue", "ButtonRestart", "ButtonExitLevel", "ButtonMenu",
+    "ButtonSmokeOn", "ButtonSmokeOff", "TextKmh", "TextMph", "TextCarAngle", "TextGear", "TextRpm", "TextPoints",
+    "TextRunMoney", "TextDriftPointsEarned", "TextMoneyEarned", "TextGlobalDriftPoints", "TextTotalMoney"};
+
+TEST_F(RaceScene, HasEveryObjectTheScriptsName) {
+    open();
+    for (const char* name : kRaceNames) EXPECT_NE(app.world.findAny(name), nullptr) << name;
+    for (const char* label : {"TextKmh", "TextMph", "TextCarAngle", "TextGear", "TextRpm", "TextPoints", "TextRunMoney",
+                              "TextDriftPointsEarned", "TextMoneyEarned", "TextGlobalDriftPoints", "TextTotalMoney"})
+        EXPECT_NE(find(label).getComponent<engine::Text>(), nullptr) << label;
+    for (const char* button : {"ButtonPause", "ButtonContinue", "ButtonRestart", "ButtonExitLevel", "ButtonMenu",
+                               "ButtonSmokeOn", "ButtonSmokeOff"}) {
+        auto* b = find(button).getComponent<engine::Button>();
+        ASSERT_NE(b, nullptr) << button;
+        EXPECT_FALSE(b->onClick.empty()) << button << " does nothing";
+    }
+}
+
+TEST_F(RaceScene, ControllerHoldsEveryCarAndTrackInOrder) {
+    open();
+    auto& gc = controller();
+    ASSERT_EQ(gc.coches.size(), 8u);
+    ASSERT_EQ(gc.levels.size(), 7u);
+    for (size_t i = 0; i < gc.coches.size(); ++i) EXPECT_EQ(gc.coches[i]->name, content::RaceCars::objectName(static_cast<int>(i)));
+    for (size_t i = 0; i < gc.levels.size(); ++i) {
+        const auto* info = gc.levels[i]->getComponent<content::TrackInfo>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(&info->data(), contenttest::raceContent().tracks[i].get());
+    }
+    for (auto* ref : {&gc.gameCanvas, &gc.pauseGameCanvas, &gc.gameOverCanvas, &gc.finishCanvas, &gc.mobileControlArrows,
+                      &gc.mobileControlSteering, &gc.smokeEmiter})
+        EXPECT_TRUE(*ref);
+    for (auto* ref : {&gc.driftPointsEarned, &gc.moneyEarned, &gc.globalDriftPoints, &gc.totalMoney}) EXPECT_TRUE(*ref);
+}
+
+TEST_F(RaceScene, EveryCarHasATaggedTriggerAndTheSceneSmoke) {
+    open();
+    for (auto& ref : controller().coches) {
+        GameObject& car = *ref;
+        int sensors = 0;
+        for (auto* c : car.getComponentsInChildren<engine::Collider>(true)) {
+            if (c->gameObject().tag != "PlayerCollider") continue;
+            EXPECT_TRUE(c->isTrigger());
+            ++sensors;
+        }
+        EXPECT_EQ(sensors, 1) << car.name;
+        auto* fx = car.getComponent<vehicle::VehicleVisualEffects>();
+        ASSERT_NE(fx, nullptr);
+        EXPECT_EQ(fx->smokeEmitter.get(), &find("SmokeEmitter"));
+        EXPECT_TRUE(fx->lucesFreno) << car.name;
+    }
+}
+
+struct Choice {
+    int car, track;
+};
+
+class RaceChoice : public RaceScene, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(RaceChoice, TheChosenCarAndTrackAreSwitchedOnAndFollowed) {
+    store("CocheActivar", GetParam().car);
+    store("levelActual", GetParam().track);
+    open();
+    frames(3);
+    auto& gc = controller();
+    for (size_t i = 0; i < gc.coches.size(); ++i)
+        EXPECT_EQ(gc.coches[i]->activeInHierarchy(), static_cast<int>(i) == GetParam().car) << i;
+    for (size_t i = 0; i < gc.levels.size(); ++i)
+        EXPECT_EQ(gc.levels[i]->activeInHierarchy(), static_cast<int>(i) == GetParam().track) << i;
+    ASSERT_NE(content::TrackInfo::active(), nullptr);
+    EXPECT_EQ(&content::TrackInfo::active()->data(), contenttest::raceContent().tracks[GetParam().track].get());
+    // The chosen track's sky, the chase camera on the chosen car, the controller reading it.
+    ASSERT_NE(engine::SunLight::main(), nullptr);
+    EXPECT_TRUE(engine::SunLight::main()->gameObject().transform().parent()->gameObject().activeInHierarchy());
+    auto* chase = find("MainCamera").getComponent<vehicle::ChaseCamera>();
+    EXPECT_EQ(chase->target.get(), gc.coches[GetParam().car].get());
+    EXPECT_TRUE(gc.target);
+    // Only the chosen track's sign exists as an active object, and it waits hidden.
+    EXPECT_EQ(app.world.findActive("FinalLapSign"), nullptr);
+    EXPECT_TRUE(find("GameCanvas").activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, RaceChoice,
+                         ::testing::Values(Choice{0, 0}, Choice{3, 2}, Choice{7, 6}, Choice{5, 4}));
+
+TEST_F(RaceScene, ACarOnTheGridRestsOnTheRoad) {
+    for (int track : {0, 3, 6}) {
+        store("CocheActivar", 1);
+        store("levelActual", track);
+        open();
+        frames(90);  // a second and a half on the grid
+        GameObject& car = *controller().coches[1];
+        const auto& line = contenttest::raceContent().tracks[static_cast<size_t>(track)]->centerLine();
+        const auto where = line.project(car.transform().position());
+        EXPECT_NEAR(where.height, 0.0f, 0.3f) << "track " << track;
+        EXPECT_LT(std::abs(where.lateral), 1.0f) << "track " << track;
+        EXPECT_FALSE(find("GameOverCanvas").activeInHierarchy()) << "track " << track;
+    }
+}
+
+TEST(Scenes, RegisterTheBuildList) {
+    testsupport::HeadlessFixture app;
+    ASSERT_EQ(content::registerScenes(app.world, {}), "");
+    ASSERT_EQ(app.world.sceneCount(), 3);
+    EXPECT_EQ(app.world.buildIndexOf("Start"), 0);
+    EXPECT_EQ(app.world.buildIndexOf("Menu"), 1);
+    EXPECT_EQ(app.world.buildIndexOf("Race"), 2);
+}
+
+}  // namespace

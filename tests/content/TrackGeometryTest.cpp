@@ -1,0 +1,118 @@
+// What the shipped tracks are built into: road colliders with square-ish upward cells, low ground
+// well under the road, fall-off volumes that never reach up to a road, drift-zone volumes that
+// cover their marked stretch and nothing else, props that keep off the road.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/RoadMeshes.h"
+#include "content/TrackProps.h"
+#include "content/TrackTerrain.h"
+#include "content/TrackVolumes.h"
+#include "tests/content/ContentTestWorld.h"
+
+namespace {
+
+using content::TrackData;
+using engine::Vec3;
+
+class TrackGeometry : public ::testing::TestWithParam<int> {
+protected:
+    const TrackData& track() const { return *contenttest::raceContent().tracks.at(static_cast<size_t>(GetParam())); }
+};
+
+TEST_P(TrackGeometry, RoadColliderCellsFaceUpAndAreNearlySquare) {
+    const content::TrackTerrain terrain(track());
+    const auto road = content::RoadMeshes::build(track(), terrain);
+    const auto& m = road.roadCollider;
+    ASSERT_GT(m.triangleCount(), 1000u);
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], c = m.vertices[m.indices[t + 2]];
+        const Vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        ASSERT_GT(n.y, 0.97f) << "triangle " << t / 3;
+        // The two legs of the right-angled cell halves: neither more than twice the other.
+        float e[3] = {glm::length(b - a), glm::length(c - b), glm::length(a - c)};
+        std::sort(e, e + 3);
+        ASSERT_LT(e[1] / e[0], 2.6f) << "triangle " << t / 3;
+    }
+}
+
+TEST_P(TrackGeometry, LowGroundLiesWellUnderTheRoadBesideIt) {
+    const TrackData& t = track();
+    const content::TrackTerrain terrain(t);
+    const auto& line = t.centerLine();
+    for (float d = 0.0f; d < line.length(); d += 10.0f) {
+        const auto p = line.at(d);
+        for (float out : {0.5f, 3.0f, 8.0f})
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec3 q = p.position + p.right * (side * (t.edgeOffset(p) + out));
+                ASSERT_LT(terrain.heightAt(q.x, q.z), p.position.y - t.drop + 1.0f) << "at " << d;
+            }
+    }
+}
+
+TEST_P(TrackGeometry, FallOffVolumesStayClearOfEveryRoad) {
+    const TrackData& t = track();
+    const auto boxes = content::TrackVolumes::fallOff(t);
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& box : boxes)
+        for (const auto& p : t.centerLine().points()) {
+            // Where a car could be: on the road, up to 2 m above it.
+            for (float up : {0.0f, 2.0f})
+                ASSERT_FALSE(box.contains(p.position + Vec3(0.0f, up, 0.0f), 3.0f)) << "road at " << p.distance;
+        }
+    // And they catch a car that left the road anywhere: a point 3 m out and 7 m down.
+    for (float d = 0.0f; d < t.length(); d += 20.0f) {
+        const auto p = t.centerLine().at(d);
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 fallen = p.position + p.right * (side * (t.edgeOffset(p) + 3.0f)) -
+                                Vec3(0.0f, content::TrackVolumes::kFallOffClearance + 2.0f, 0.0f);
+            bool caught = std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.contains(fallen); });
+            ASSERT_TRUE(caught) << "nothing catches a fall at " << d << " side " << side;
+        }
+    }
+}
+
+TEST_P(TrackGeometry, DriftZoneVolumesCoverTheirStretchOnly) {
+    const TrackData& t = track();
+    const auto& line = t.centerLine();
+    std::vector<content::VolumeBox> all;
+    for (const auto& zone : t.driftZones) {
+        const auto boxes = content::TrackVolumes::driftZone(t, zone);
+        for (float d = zone.from; d <= zone.to; d += 1.0f) {
+            const auto p = line.at(d);
+            for (float lateral : {-0.5f * p.width, 0.0f, 0.5f * p.width}) {
+                const Vec3 q = p.position + p.right * lateral + Vec3(0.0f, 0.8f, 0.0f);
+                bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.contains(q); });
+                ASSERT_TRUE(inside) << "zone " << zone.from << ".." << zone.to << " uncovered at " << d;
+            }
+        }
+        all.insert(all.end(), boxes.begin(), boxes.end());
+    }
+    // Away from every zone the road arms nothing.
+    for (float d = 0.0f; d < line.length(); d += 2.0f) {
+        bool nearZone = false;
+        for (const auto& z : t.driftZones)
+            nearZone |= line.routeDistance(z.from - 4.0f, d) >= 0.0f && line.routeDistance(z.from - 4.0f, d) <= z.length() + 8.0f;
+        if (nearZone) continue;
+        const Vec3 q = line.at(d).position + Vec3(0.0f, 0.8f, 0.0f);
+        ASSERT_FALSE(std::any_of(all.begin(), all.end(), [&](const auto& b) { return b.contains(q); })) << "armed at " << d;
+    }
+}
+
+TEST_P(TrackGeometry, SolidPropsKeepOffTheRoad) {
+    const TrackData& t = track();
+    content::PropMeshSet props;
+    content::TrackProps::roadside(t, props);
+    EXPECT_GT(props.count, 10);
+    for (const Vec3& v : props.solids.vertices) {
+        const auto where = t.centerLine().project(v);
+        ASSERT_GE(std::abs(where.lateral), 0.5f * where.point.width + t.kerbWidth - 0.05f)
+            << "a prop stands on the road at " << where.distance;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, TrackGeometry, ::testing::Range(0, 7));
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The shipped tracks' trigger volumes in a running race: the finish only becomes live after the
+// half-way checkpoint and the final-lap point, driving off the edge ends the run, drift zones arm
+// scoring while the car is inside them.
+#include <gtest/gtest.h>
+
+#include "content/RaceScene.h"
+#include "content/TrackBuilder.h"
+#include "content/TrackVolumes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
+#include "tests/content/ContentTestWorld.h"
+
+namespace {
+
+using engine::Vec3;
+
+class TriggerChain : public contenttest::ContentTestWorld, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        store("levelActual", GetParam());
+        store("CocheActivar", 0);
+        const auto& content = contenttest::raceContent();
+        int index = app.world.addScene("Race", [&content](engine::Scene& s) { content::buildRaceScene(s, content); });
+        app.world.loadSceneNow(index);
+        frames(2);
+        // A stand-in for the player car's sensor that the test can put anywhere.
+        engine::GameObject& probe = app.world.createObject("Probe");
+        probe.tag = "PlayerCollider";
+        probe.transform().localPosition = Vec3(0.0f, 300.0f, 0.0f);  // high above every volume
+        auto& body = probe.addComponent<engine::Rigidbody>(100.0f);
+        body.setKinematic(true);
+        probe.addComponent<engine::BoxCollider>(Vec3(1.8f, 1.1f, 4.2f)).setTrigger(true);
+        probe_ = &probe;
+        frames(2);
+    }
+    const content::TrackData& track() const { return *contenttest::raceContent().tracks[static_cast<size_t>(GetParam())]; }
+    // The probe on the road at a distance along the route (0.8 m up, as a car's sensor would be).
+    void driveTo(float distance, float lateral = 0.0f, float up = 0.8f) {
+        const auto p = track().centerLine().at(distance);
+        probe_->transform().localRotation = engine::yawRotation(p.heading);
+        put(p.position + p.right * lateral + Vec3(0.0f, up, 0.0f));
+    }
+    void put(const Vec3& where) {
+        probe_->transform().localPosition = where;
+        frames(3);
+    }
+    bool active(const std::string& name) { return app.world.findActive(name) != nullptr; }
+
+    engine::GameObject* probe_ = nullptr;
+};
+
+TEST_P(TriggerChain, FinishIsLiveOnlyAfterTheCheckpointAndTheFinalLapPoint) {
+    const auto& t = track();
+    driveTo(t.finish);
+    EXPECT_FALSE(active("FinishCanvas")) << "finish reached without a run";
+    driveTo(t.finalLap);
+    EXPECT_FALSE(active("FinalLapSign")) << "final-lap point live before the checkpoint";
+    driveTo(t.start + 40.0f);
+    driveTo(t.checkpoint);
+    EXPECT_FALSE(active("FinalLapSign"));
+    driveTo(t.checkpoint + 20.0f);
+    driveTo(t.finalLap);
+    EXPECT_TRUE(active("FinalLapSign"));
+    EXPECT_FALSE(active("FinishCanvas"));
+    driveTo(t.finalLap + 20.0f);
+    EXPECT_TRUE(active("FinalLapSign")) << "the sign stays once shown";
+    driveTo(t.finish);
+    EXPECT_TRUE(active("FinishCanvas"));
+    EXPECT_FALSE(active("GameOverCanvas"));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_P(TriggerChain, StayingOnTheShoulderIsSafeGoingOverTheEdgeIsNot) {
+    const auto& t = track();
+    const float at = t.start + 0.3f * t.runLength();
+    const auto p = t.centerLine().at(at);
+    const float edge = t.edgeOffset(p);
+    for (float side : {-1.0f, 1.0f}) {
+        driveTo(at, side * (edge - 1.2f));
+        EXPECT_FALSE(active("GameOverCanvas")) << "on the shoulder, side " << side;
+    }
+    // Half over the edge and tipping down.
+    driveTo(at, edge + 0.5f, -0.6f);
+    EXPECT_TRUE(active("GameOverCanvas"));
+    EXPECT_FALSE(active("FinishCanvas"));
+}
+
+TEST_P(TriggerChain, FallingFromTheMiddleOfAStraightEndsTheRun) {
+    const auto& t = track();
+    const float at = t.start + 0.6f * t.runLength();
+    const auto p = t.centerLine().at(at);
+    // Well clear of the edge, a few metres down: the drop volumes under the road.
+    driveTo(at, t.edgeOffset(p) + 12.0f, -(content::TrackVolumes::kFallOffClearance + 2.0f));
+    EXPECT_TRUE(active("GameOverCanvas"));
+}
+
+TEST_P(TriggerChain, DriftZoneArmsScoringWhileInsideAndSwitchesOffAfter) {
+    const auto& t = track();
+    const auto& zone = t.driftZones.front();
+    EXPECT_EQ(stored("driftPointsReady"), 0);
+    for (float d = zone.from + 1.0f; d < zone.to - 1.0f; d += 3.0f) {
+        driveTo(d);
+        ASSERT_EQ(stored("driftPointsReady"), 1) << "at " << d << " of a zone " << zone.from << ".." << zone.to;
+    }
+    driveTo(zone.to + 8.0f);
+    EXPECT_EQ(stored("driftPointsReady"), 0);
+    // The zone is spent: driving back through it arms nothing.
+    driveTo(zone.from + 0.5f * zone.length());
+    EXPECT_EQ(stored("driftPointsReady"), 0);
+    // Between zones nothing arms scoring.
+    driveTo(zone.to + 9.0f);
+    EXPECT_EQ(stored("driftPointsReady"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, TriggerChain, ::testing::Values(0, 1, 3, 5, 6));
+
+}  // namespace
