@@ -20,6 +20,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
     const char* x = SDL_getenv("DISPLAY");
     const char* wl = SDL_getenv("WAYLAND_DISPLAY");
     const bool displayNamed = (x && *x) || (wl && *wl);
+#ifndef __ANDROID__
+    // Probing the drivers with no display named only prints the libraries' own complaints.
+    if (!displayNamed && !(asked && *asked)) {
+        if (error) *error = "DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
+#endif
     for (int attempt = 0;; ++attempt) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             if (error) *error = SDL_GetError();

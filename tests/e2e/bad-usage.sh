@@ -15,6 +15,7 @@ expect2() {
 }
 printf 'frames 1\nwarp 9\n' > "$dir/bad.script"
 expect2 "unknown option" "$drift" --frobnicate
+expect2 "no display without --headless" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$drift" --data-dir "$dir"
 expect2 "bad size" "$drift" --size huge --headless
 expect2 "missing script" "$drift" --headless --script "$dir/none.script"
 expect2 "bad script line" "$drift" --headless --data-dir "$dir" --script "$dir/bad.script"
