@@ -16,7 +16,7 @@ class ChaseCamera;
 namespace content {
 
 class ActiveCarFollower : public engine::Component {
-public:
+  public:
     engine::RefArray<engine::GameObject> cars;
     engine::Ref<vehicle::ChaseCamera> camera;
     engine::Ref<game::GameController> controller;
@@ -27,7 +27,7 @@ public:
     void start() override { follow(); }
     void update() override { follow(); }
 
-private:
+  private:
     void follow();
     engine::Ref<engine::GameObject> followed_;
 };

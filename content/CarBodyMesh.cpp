@@ -50,18 +50,21 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
     const float r = setup.wheels.radius;
     const vehicle::VehicleModel model(setup);
     const Vec3 com(0.0f, setup.body.centerOfMassHeight, 0.0f);
-    const float frontAxle = (com + model.wheelCenter(0)).z, rearAxle = (com + model.wheelCenter(2)).z;
+    const float frontAxle = (com + model.wheelCenter(0)).z,
+                rearAxle = (com + model.wheelCenter(2)).z;
     const float wheelY = (com + model.wheelCenter(0)).y;
     const float archR = r + 0.06f;
 
     auto zOf = [&](float u) { return -0.5f * L + u * L; };
     const std::vector<std::pair<float, float>> topKeys{
-        {0.0f, s.nose - 0.05f}, {0.05f, s.nose}, {s.cowl, s.hood}, {s.rearGlass, s.deck}, {0.96f, s.tail}, {1.0f, s.tail - 0.06f}};
+        {0.0f, s.nose - 0.05f}, {0.05f, s.nose}, {s.cowl, s.hood},
+        {s.rearGlass, s.deck},  {0.96f, s.tail}, {1.0f, s.tail - 0.06f}};
     auto archTop = [&](float z) {
         float best = 0.0f;
         for (float axle : {frontAxle, rearAxle}) {
             float dz = z - axle;
-            if (std::abs(dz) < archR) best = std::max(best, wheelY + std::sqrt(archR * archR - dz * dz));
+            if (std::abs(dz) < archR)
+                best = std::max(best, wheelY + std::sqrt(archR * archR - dz * dz));
         }
         return best;
     };
@@ -76,7 +79,9 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
             if (std::abs(sec.z - axle) < archR + 0.25f) wheelTop = wheelY + archR + 0.07f;
         sec.top = std::max(piecewise(topKeys, u), wheelTop);
         sec.belt = std::max(sec.bottom + 0.02f, c + 0.7f * (sec.top - c));
-        sec.half = 0.5f * W * (1.0f - 0.09f * (1.0f - smoothstep(0.0f, 0.14f, u)) - 0.05f * (1.0f - smoothstep(1.0f, 0.88f, u)));
+        sec.half = 0.5f * W *
+                   (1.0f - 0.09f * (1.0f - smoothstep(0.0f, 0.14f, u)) -
+                    0.05f * (1.0f - smoothstep(1.0f, 0.88f, u)));
         return sec;
     };
 
@@ -89,12 +94,16 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
     for (int i = 0; i <= count; ++i) secs.push_back(section(static_cast<float>(i) / count));
     auto corners = [](const Section& q) {
         // Left bottom, left belt, left top, right top, right belt, right bottom.
-        return std::array<Vec3, 6>{Vec3(-q.half * 0.97f, q.bottom, q.z), Vec3(-q.half, q.belt, q.z),
-                                   Vec3(-q.half * 0.9f, q.top, q.z),     Vec3(q.half * 0.9f, q.top, q.z),
-                                   Vec3(q.half, q.belt, q.z),            Vec3(q.half * 0.97f, q.bottom, q.z)};
+        return std::array<Vec3, 6>{Vec3(-q.half * 0.97f, q.bottom, q.z),
+                                   Vec3(-q.half, q.belt, q.z),
+                                   Vec3(-q.half * 0.9f, q.top, q.z),
+                                   Vec3(q.half * 0.9f, q.top, q.z),
+                                   Vec3(q.half, q.belt, q.z),
+                                   Vec3(q.half * 0.97f, q.bottom, q.z)};
     };
     for (int i = 0; i < count; ++i) {
-        auto a = corners(secs[static_cast<size_t>(i)]), b = corners(secs[static_cast<size_t>(i + 1)]);
+        auto a = corners(secs[static_cast<size_t>(i)]),
+             b = corners(secs[static_cast<size_t>(i + 1)]);
         p.quad(a[0], a[1], b[1], b[0], kPaintLow, {-1, 0, 0});
         p.quad(a[1], a[2], b[2], b[1], kPaint, {-1, 1, 0});
         p.quad(a[2], a[3], b[3], b[2], kPaint, {0, 1, 0});
@@ -110,7 +119,8 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
         for (int k = 0; k < 6; ++k) {
             const Vec3& a = q[static_cast<size_t>(k)];
             const Vec3& b = q[static_cast<size_t>((k + 1) % 6)];
-            uint32_t i0 = p.vertex(centre, kPaint, facing), i1 = p.vertex(a, kPaint, facing), i2 = p.vertex(b, kPaint, facing);
+            uint32_t i0 = p.vertex(centre, kPaint, facing), i1 = p.vertex(a, kPaint, facing),
+                     i2 = p.vertex(b, kPaint, facing);
             p.triangle(i0, i1, i2, facing);
         }
     }
@@ -122,14 +132,17 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
         const std::vector<std::pair<float, float>> roofKeys{
             {s.cowl, s.hood}, {s.roofFront, s.roof}, {s.roofRear, s.roof}, {s.rearGlass, s.deck}};
         const float pillar = 0.5f * (s.roofFront + s.roofRear);
-        std::vector<float> us{s.cowl, s.roofFront, pillar - 0.015f, pillar + 0.015f, s.roofRear, s.rearGlass};
+        std::vector<float> us{s.cowl,          s.roofFront, pillar - 0.015f,
+                              pillar + 0.015f, s.roofRear,  s.rearGlass};
         for (size_t i = 0; i + 1 < us.size(); ++i) {
             const float u0 = us[i], u1 = us[i + 1];
             const Section b0 = baseAt(u0), b1 = baseAt(u1);
-            const float y0 = std::max(piecewise(roofKeys, u0), b0.top), y1 = std::max(piecewise(roofKeys, u1), b1.top);
+            const float y0 = std::max(piecewise(roofKeys, u0), b0.top),
+                        y1 = std::max(piecewise(roofKeys, u1), b1.top);
             const Vec3 l0(-b0.half * 0.88f, b0.top, b0.z), l1(-b1.half * 0.88f, b1.top, b1.z);
             const Vec3 r0(b0.half * 0.88f, b0.top, b0.z), r1(b1.half * 0.88f, b1.top, b1.z);
-            const Vec3 tl0(-roofHalf, y0, b0.z), tl1(-roofHalf, y1, b1.z), tr0(roofHalf, y0, b0.z), tr1(roofHalf, y1, b1.z);
+            const Vec3 tl0(-roofHalf, y0, b0.z), tl1(-roofHalf, y1, b1.z), tr0(roofHalf, y0, b0.z),
+                tr1(roofHalf, y1, b1.z);
             const bool roofPanel = u0 >= s.roofFront - 1e-4f && u1 <= s.roofRear + 1e-4f;
             const bool bPillar = u0 >= pillar - 0.016f && u1 <= pillar + 0.016f;
             if (roofPanel) {
@@ -152,7 +165,8 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
         t.box(Vec3(0.0f, mid.top - 0.02f, mid.z), Vec3(mid.half * 1.5f, 0.08f, cockpitLen), kTrim);
         const Section hoop = baseAt(s.roofRear);
         for (float x : {-0.45f, 0.45f}) {
-            p.box(Vec3(x * W * 0.5f, hoop.top + 0.14f, hoop.z + 0.05f), Vec3(0.34f, 0.28f, 0.12f), kPaint);
+            p.box(Vec3(x * W * 0.5f, hoop.top + 0.14f, hoop.z + 0.05f), Vec3(0.34f, 0.28f, 0.12f),
+                  kPaint);
             t.blob(Vec3(x * W * 0.5f, hoop.top + 0.08f, hoop.z - 0.12f), 0.16f, 1.2f, 6, kTrim);
         }
     }
@@ -160,7 +174,8 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
     // Lights, grille and bumpers.
     const Section front = secs.front(), rear = secs.back();
     for (float side : {-1.0f, 1.0f}) {
-        t.box(Vec3(side * front.half * 0.62f, front.top - 0.1f, front.z - 0.012f), Vec3(0.36f, 0.11f, 0.03f), kHeadlight);
+        t.box(Vec3(side * front.half * 0.62f, front.top - 0.1f, front.z - 0.012f),
+              Vec3(0.36f, 0.11f, 0.03f), kHeadlight);
     }
     t.box(Vec3(0.0f, front.bottom + 0.5f * (front.top - front.bottom) - 0.05f, front.z - 0.01f),
           Vec3(front.half * 0.7f, 0.12f, 0.03f), kTrim);
@@ -168,25 +183,31 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
     t.box(Vec3(0.0f, c + 0.08f, rear.z + 0.01f), Vec3(rear.half * 1.9f, 0.14f, 0.06f), kTrim);
     const float lampY = rear.top - 0.13f;
     const float lampX = rear.half * 0.66f;
-    for (float side : {-1.0f, 1.0f}) l.box(Vec3(side * lampX, lampY, rear.z + 0.015f), Vec3(0.42f, 0.12f, 0.04f), kLamp);
+    for (float side : {-1.0f, 1.0f})
+        l.box(Vec3(side * lampX, lampY, rear.z + 0.015f), Vec3(0.42f, 0.12f, 0.04f), kLamp);
 
     if (s.wing > 0.0f) {
         const Section w = baseAt(0.94f);
         for (float side : {-1.0f, 1.0f})
-            t.box(Vec3(side * w.half * 0.55f, w.top + 0.5f * s.wing, w.z), Vec3(0.06f, s.wing, 0.14f), kTrim);
-        p.box(Vec3(0.0f, w.top + s.wing + 0.03f, w.z + 0.04f), Vec3(W * 0.92f, 0.05f, 0.36f), kPaint);
+            t.box(Vec3(side * w.half * 0.55f, w.top + 0.5f * s.wing, w.z),
+                  Vec3(0.06f, s.wing, 0.14f), kTrim);
+        p.box(Vec3(0.0f, w.top + s.wing + 0.03f, w.z + 0.04f), Vec3(W * 0.92f, 0.05f, 0.36f),
+              kPaint);
     }
 
     p.finish();
     l.finish();
     t.finish();
     CarBodyMesh out;
-    out.body = engine::MeshBuilder::merge({{&paint, engine::Mat4(1.0f)}, {&lamps, engine::Mat4(1.0f)}, {&trim, engine::Mat4(1.0f)}}, true);
+    out.body = engine::MeshBuilder::merge(
+        {{&paint, engine::Mat4(1.0f)}, {&lamps, engine::Mat4(1.0f)}, {&trim, engine::Mat4(1.0f)}},
+        true);
     out.body.name = setup.name + " body";
 
     MeshWriter g(out.brakeGlow);
     for (float side : {-1.0f, 1.0f})
-        g.box(Vec3(side * lampX, lampY, rear.z + 0.04f), Vec3(0.55f, 0.18f, 0.02f), Color{1.0f, 1.0f, 1.0f});
+        g.box(Vec3(side * lampX, lampY, rear.z + 0.04f), Vec3(0.55f, 0.18f, 0.02f),
+              Color{1.0f, 1.0f, 1.0f});
     g.finish();
     return out;
 }

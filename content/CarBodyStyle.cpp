@@ -21,8 +21,8 @@ std::map<std::string, CarBodyStyle> CarBodyStyle::loadAll(const std::string& pat
     std::map<std::string, CarBodyStyle> out;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         JsonField f = root[it.key()];
-        f.allowOnly({"nose", "cowl", "hood", "roofFront", "roofRear", "roof", "rearGlass", "deck", "tail",
-                     "cabinWidth", "wing", "open"});
+        f.allowOnly({"nose", "cowl", "hood", "roofFront", "roofRear", "roof", "rearGlass", "deck",
+                     "tail", "cabinWidth", "wing", "open"});
         CarBodyStyle s;
         s.nose = f.number("nose", s.nose, 0.3f, 1.2f);
         s.cowl = f.number("cowl", s.cowl, 0.1f, 0.6f);

@@ -11,7 +11,8 @@ std::array<std::shared_ptr<engine::Material>, CarPaint::kCars>& paints() {
 }
 }  // namespace
 
-std::shared_ptr<engine::Material> CarPaint::material(int carIndex, const engine::Color& defaultColor) {
+std::shared_ptr<engine::Material> CarPaint::material(int carIndex,
+                                                     const engine::Color& defaultColor) {
     if (carIndex < 0 || carIndex >= kCars) {
         auto m = std::make_shared<engine::Material>(defaultColor, "Paint");
         m->specular = 0.55f;

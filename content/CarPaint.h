@@ -10,10 +10,11 @@
 namespace content {
 
 class CarPaint {
-public:
+  public:
     static constexpr int kCars = 8;
     // The car's paint; made with `defaultColor` the first time it is asked for.
-    static std::shared_ptr<engine::Material> material(int carIndex, const engine::Color& defaultColor);
+    static std::shared_ptr<engine::Material> material(int carIndex,
+                                                      const engine::Color& defaultColor);
     // Forgets every paint (tests).
     static void reset();
 };

@@ -76,7 +76,8 @@ CenterLine CenterLine::fromControlPoints(const std::vector<ControlPoint>& cps, b
             float u = static_cast<float>(k) / static_cast<float>(steps);
             float t = t1 + (t2 - t1) * u;
             float smooth = u * u * (3.0f - 2.0f * u);
-            dense.push_back({catmullRom(p0, p1, p2, p3, t0, t1, t2, t3, t), w1 + (w2 - w1) * smooth});
+            dense.push_back(
+                {catmullRom(p0, p1, p2, p3, t0, t1, t2, t3, t), w1 + (w2 - w1) * smooth});
         }
     }
     if (!closed) dense.push_back({cps[n - 1].position, cps[n - 1].width});

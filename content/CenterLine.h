@@ -21,9 +21,9 @@ struct CenterLinePoint {
     engine::Vec3 position{0.0f};
     engine::Vec3 forward{0.0f, 0.0f, -1.0f};  // unit tangent, with the slope
     engine::Vec3 right{1.0f, 0.0f, 0.0f};     // unit, horizontal
-    float heading = 0.0f;    // compass degrees, 0..360
-    float width = 10.0f;     // road width, metres
-    float distance = 0.0f;   // metres from the first sample along the line
+    float heading = 0.0f;                     // compass degrees, 0..360
+    float width = 10.0f;                      // road width, metres
+    float distance = 0.0f;                    // metres from the first sample along the line
     float curvature = 0.0f;  // 1/radius; positive where the road turns right (clockwise)
     float slope = 0.0f;      // rise per metre along the road
 };
@@ -37,7 +37,7 @@ struct CenterLineProjection {
 };
 
 class CenterLine {
-public:
+  public:
     CenterLine() = default;
     // `spacing` is the target distance between samples; a closed line adjusts it so the samples
     // divide the loop evenly. Needs at least 2 control points (3 for a closed line).
@@ -52,7 +52,8 @@ public:
     float length() const { return length_; }
     float spacing() const { return spacing_; }
 
-    // The line at a distance, interpolated between samples; a closed line wraps, an open one clamps.
+    // The line at a distance, interpolated between samples; a closed line wraps, an open one
+    // clamps.
     CenterLinePoint at(float distance) const;
     // The closest point of the line to `p`, by horizontal distance (the road never crosses itself).
     CenterLineProjection project(const engine::Vec3& p) const;
@@ -67,7 +68,7 @@ public:
     // The same line moved and turned (rotation about the vertical axis only keeps `right` level).
     CenterLine transformed(const engine::Quat& rotation, const engine::Vec3& offset) const;
 
-private:
+  private:
     void finish();  // fills forward/right/heading/curvature/slope from the positions
     CenterLineProjection projectRange(const engine::Vec3& p, long first, long last) const;
 

@@ -7,17 +7,18 @@
 namespace content {
 
 class ContentError : public std::runtime_error {
-public:
+  public:
     ContentError(std::string file, std::string field, const std::string& problem)
         : std::runtime_error(compose(file, field, problem)),
           file_(std::move(file)),
           field_(std::move(field)) {}
 
     const std::string& file() const { return file_; }
-    // Path of the offending field inside the file ("look.fog", "points[4]"); empty for the whole file.
+    // Path of the offending field inside the file ("look.fog", "points[4]"); empty for the whole
+    // file.
     const std::string& field() const { return field_; }
 
-private:
+  private:
     static std::string compose(const std::string& file, const std::string& field,
                                const std::string& problem) {
         return field.empty() ? file + ": " + problem : file + ": " + field + ": " + problem;

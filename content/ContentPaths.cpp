@@ -22,8 +22,12 @@ std::string ContentPaths::path(const std::string& relative) {
     return (std::filesystem::path(root()) / relative).string();
 }
 
-std::string ContentPaths::trackFile(int index) { return path("tracks/track" + twoDigits(index + 1) + ".json"); }
-std::string ContentPaths::carFile(int index) { return path("cars/car" + twoDigits(index + 1) + ".json"); }
+std::string ContentPaths::trackFile(int index) {
+    return path("tracks/track" + twoDigits(index + 1) + ".json");
+}
+std::string ContentPaths::carFile(int index) {
+    return path("cars/car" + twoDigits(index + 1) + ".json");
+}
 std::string ContentPaths::bodiesFile() { return path("cars/bodies.json"); }
 
 }  // namespace content

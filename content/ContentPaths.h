@@ -6,7 +6,7 @@
 namespace content {
 
 class ContentPaths {
-public:
+  public:
     static std::string root();
     // "tracks/track03.json" for track index 2.
     static std::string trackFile(int index);

@@ -27,7 +27,9 @@ std::string JsonField::childPath(const std::string& key) const {
 
 std::string JsonField::typeName() const { return node_->type_name(); }
 
-void JsonField::fail(const std::string& problem) const { throw ContentError(file_, path_, problem); }
+void JsonField::fail(const std::string& problem) const {
+    throw ContentError(file_, path_, problem);
+}
 
 bool JsonField::has(const std::string& key) const {
     return node_->is_object() && node_->contains(key);
@@ -133,7 +135,8 @@ engine::Color JsonField::color() const {
     }
     if (node_->is_array()) {
         size_t n = node_->size();
-        if (n != 3 && n != 4) fail("must list 3 or 4 colour components (it has " + std::to_string(n) + ")");
+        if (n != 3 && n != 4)
+            fail("must list 3 or 4 colour components (it has " + std::to_string(n) + ")");
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < n; ++i) c[i] = at(i).number(0.0f, 1.0f);
         return {c[0], c[1], c[2], c[3]};

@@ -4,11 +4,10 @@
 // where. Objects can be closed to unknown keys: a misspelt optional field is an error, not a
 // silently ignored setting.
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "content/ContentError.h"
 #include "engine/core/Math.h"
@@ -16,7 +15,7 @@
 namespace content {
 
 class JsonField {
-public:
+  public:
     JsonField(const nlohmann::json& node, std::string file, std::string path = "")
         : node_(&node), file_(std::move(file)), path_(std::move(path)) {}
 
@@ -53,7 +52,7 @@ public:
 
     [[noreturn]] void fail(const std::string& problem) const;
 
-private:
+  private:
     std::string childPath(const std::string& key) const;
     std::string typeName() const;
 

@@ -21,9 +21,11 @@ void buildMenuScene(engine::Scene& scene) {
     engine::Image& back = UiFactory::image(root, "Background", {0.5f, 0.5f}, {0, 0}, {1280, 720},
                                            engine::Color(0.08f, 0.09f, 0.12f, 1.0f));
     UiFactory::rectOf(back.gameObject()).stretch();
-    engine::Text& title = UiFactory::text(root, "Title", "DRIFT ZONES", {0.5f, 1.0f}, {0, -120}, {900, 110}, 76.0f);
+    engine::Text& title =
+        UiFactory::text(root, "Title", "DRIFT ZONES", {0.5f, 1.0f}, {0, -120}, {900, 110}, 76.0f);
     title.color = engine::Color(1.0f, 0.48f, 0.07f);
-    engine::Button& play = UiFactory::button(root, "ButtonPlay", "Play", {0.5f, 0.5f}, {0, -40}, {360, 90}, 40.0f);
+    engine::Button& play =
+        UiFactory::button(root, "ButtonPlay", "Play", {0.5f, 0.5f}, {0, -40}, {360, 90}, 40.0f);
     play.color = engine::Color(1.0f, 0.48f, 0.07f);
     play.cornerRadius = 16.0f;
     play.onClick.add([] {

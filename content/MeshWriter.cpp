@@ -37,8 +37,8 @@ void MeshWriter::triangle(uint32_t a, uint32_t b, uint32_t c, const Vec3& hint) 
     mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
 }
 
-void MeshWriter::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& color,
-                      const Vec3& hint) {
+void MeshWriter::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
+                      const Color& color, const Vec3& hint) {
     Vec3 pa = place(a), pb = place(b), pc = place(c), pd = place(d);
     Vec3 worldHint = placeDir(hint);
     Vec3 n = glm::cross(pb - pa, pd - pa) + glm::cross(pd - pc, pb - pc);
@@ -59,14 +59,19 @@ void MeshWriter::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d
 
 void MeshWriter::box(const Vec3& centre, const Vec3& size, const Color& color) {
     const Vec3 h = size * 0.5f;
-    auto corner = [&](float sx, float sy, float sz) { return centre + Vec3(sx * h.x, sy * h.y, sz * h.z); };
+    auto corner = [&](float sx, float sy, float sz) {
+        return centre + Vec3(sx * h.x, sy * h.y, sz * h.z);
+    };
     // +X, -X, +Y, -Y, +Z, -Z
     quad(corner(1, -1, -1), corner(1, 1, -1), corner(1, 1, 1), corner(1, -1, 1), color, {1, 0, 0});
-    quad(corner(-1, -1, 1), corner(-1, 1, 1), corner(-1, 1, -1), corner(-1, -1, -1), color, {-1, 0, 0});
+    quad(corner(-1, -1, 1), corner(-1, 1, 1), corner(-1, 1, -1), corner(-1, -1, -1), color,
+         {-1, 0, 0});
     quad(corner(-1, 1, -1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, 1, -1), color, {0, 1, 0});
-    quad(corner(-1, -1, 1), corner(-1, -1, -1), corner(1, -1, -1), corner(1, -1, 1), color, {0, -1, 0});
+    quad(corner(-1, -1, 1), corner(-1, -1, -1), corner(1, -1, -1), corner(1, -1, 1), color,
+         {0, -1, 0});
     quad(corner(-1, -1, 1), corner(1, -1, 1), corner(1, 1, 1), corner(-1, 1, 1), color, {0, 0, 1});
-    quad(corner(1, -1, -1), corner(-1, -1, -1), corner(-1, 1, -1), corner(1, 1, -1), color, {0, 0, -1});
+    quad(corner(1, -1, -1), corner(-1, -1, -1), corner(-1, 1, -1), corner(1, 1, -1), color,
+         {0, 0, -1});
 }
 
 void MeshWriter::frustum(const Vec3& base, float rBottom, float rTop, float height, int segments,
@@ -89,24 +94,28 @@ void MeshWriter::frustum(const Vec3& base, float rBottom, float rTop, float heig
             Vec3 apex = base + Vec3(0, height, 0);
             Vec3 n = glm::normalize(glm::cross(b1 - b0, apex - b0));
             if (glm::dot(n, out) < 0.0f) n = -n;
-            uint32_t i0 = vertex(b0, color, n), i1 = vertex(b1, color, n), i2 = vertex(apex, color, n);
+            uint32_t i0 = vertex(b0, color, n), i1 = vertex(b1, color, n),
+                     i2 = vertex(apex, color, n);
             triangle(i0, i1, i2, placeDir(n));
         }
     }
 }
 
-void MeshWriter::blob(const Vec3& centre, float radius, float squash, int segments, const Color& color) {
+void MeshWriter::blob(const Vec3& centre, float radius, float squash, int segments,
+                      const Color& color) {
     // A UV sphere with few rings: it reads as a tree crown or a boulder at a distance.
     const int rings = std::max(2, segments / 2);
     auto pointAt = [&](int ring, int seg) {
         float v = static_cast<float>(M_PI) * static_cast<float>(ring) / static_cast<float>(rings);
-        float u = 2.0f * static_cast<float>(M_PI) * static_cast<float>(seg) / static_cast<float>(segments);
+        float u = 2.0f * static_cast<float>(M_PI) * static_cast<float>(seg) /
+                  static_cast<float>(segments);
         return centre + Vec3(std::sin(v) * std::cos(u) * radius, std::cos(v) * radius * squash,
                              std::sin(v) * std::sin(u) * radius);
     };
     for (int r = 0; r < rings; ++r) {
         for (int s = 0; s < segments; ++s) {
-            Vec3 a = pointAt(r, s), b = pointAt(r, s + 1), c = pointAt(r + 1, s + 1), d = pointAt(r + 1, s);
+            Vec3 a = pointAt(r, s), b = pointAt(r, s + 1), c = pointAt(r + 1, s + 1),
+                 d = pointAt(r + 1, s);
             Vec3 out = (a + b + c + d) * 0.25f - centre;
             if (r == 0) {
                 uint32_t i0 = vertex(a, color), i1 = vertex(c, color), i2 = vertex(d, color);

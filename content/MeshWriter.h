@@ -1,8 +1,8 @@
 #pragma once
-// Appends triangles to a mesh by hand, for the shapes MeshBuilder does not make (road cross-sections,
-// cliffs, terrain, props). Faces are given with the side they should face ("hint"); the writer
-// orders each triangle so it faces that way, so a shape cannot come out inside-out by a slip in the
-// vertex order. Everything is placed through the current transform.
+// Appends triangles to a mesh by hand, for the shapes MeshBuilder does not make (road
+// cross-sections, cliffs, terrain, props). Faces are given with the side they should face ("hint");
+// the writer orders each triangle so it faces that way, so a shape cannot come out inside-out by a
+// slip in the vertex order. Everything is placed through the current transform.
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -11,7 +11,7 @@
 namespace content {
 
 class MeshWriter {
-public:
+  public:
     explicit MeshWriter(engine::Mesh& mesh) : mesh_(mesh) {}
 
     engine::Mesh& mesh() { return mesh_; }
@@ -20,12 +20,13 @@ public:
     const engine::Mat4& transform() const { return transform_; }
 
     // A vertex (placed by the transform); returns its index.
-    uint32_t vertex(const engine::Vec3& p, const engine::Color& c, const engine::Vec3& normal = engine::kUp);
+    uint32_t vertex(const engine::Vec3& p, const engine::Color& c,
+                    const engine::Vec3& normal = engine::kUp);
     // A triangle of existing vertices, turned to face `hint` (in world space).
     void triangle(uint32_t a, uint32_t b, uint32_t c, const engine::Vec3& hint);
     // A flat quad with its own four vertices (sharp edges, one colour); a, b, c, d go round it.
-    void quad(const engine::Vec3& a, const engine::Vec3& b, const engine::Vec3& c, const engine::Vec3& d,
-              const engine::Color& color, const engine::Vec3& hint);
+    void quad(const engine::Vec3& a, const engine::Vec3& b, const engine::Vec3& c,
+              const engine::Vec3& d, const engine::Color& color, const engine::Vec3& hint);
 
     // Solids in local units, flat-shaded, centred on `centre`.
     void box(const engine::Vec3& centre, const engine::Vec3& size, const engine::Color& color);
@@ -39,7 +40,7 @@ public:
     // Call once when done: bounds (and nothing else) are recomputed.
     void finish();
 
-private:
+  private:
     engine::Vec3 place(const engine::Vec3& p) const;
     engine::Vec3 placeDir(const engine::Vec3& d) const;
 

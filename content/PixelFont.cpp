@@ -8,22 +8,38 @@ namespace {
 // Seven rows of five columns, top row first; '#' is a filled cell.
 const char* glyph(char c) {
     switch (std::toupper(static_cast<unsigned char>(c))) {
-        case 'A': return " ### #   ##   #######   ##   ##   #";
-        case 'D': return "#### #   ##   ##   ##   ##   ##### ";
-        case 'E': return "######    #    #### #    #    #####";
-        case 'F': return "######    #    #### #    #    #    ";
-        case 'H': return "#   ##   ##   #######   ##   ##   #";
-        case 'I': return " ###   #    #    #    #    #   ### ";
-        case 'L': return "#    #    #    #    #    #    #####";
-        case 'N': return "#   ###  ## # ##  ###   ##   ##   #";
-        case 'O': return " ### #   ##   ##   ##   ##   # ### ";
-        case 'P': return "#### #   ##   ##### #    #    #    ";
-        case 'R': return "#### #   ##   ##### # #  #  # #   #";
-        case 'S': return " #####    #     ###     #    ##### ";
-        case 'T': return "#####  #    #    #    #    #    #  ";
-        case 'Z': return "#####    #   #   #   #   #    #####";
-        case '!': return "  #    #    #    #    #         #  ";
-        default: return nullptr;
+        case 'A':
+            return " ### #   ##   #######   ##   ##   #";
+        case 'D':
+            return "#### #   ##   ##   ##   ##   ##### ";
+        case 'E':
+            return "######    #    #### #    #    #####";
+        case 'F':
+            return "######    #    #### #    #    #    ";
+        case 'H':
+            return "#   ##   ##   #######   ##   ##   #";
+        case 'I':
+            return " ###   #    #    #    #    #   ### ";
+        case 'L':
+            return "#    #    #    #    #    #    #####";
+        case 'N':
+            return "#   ###  ## # ##  ###   ##   ##   #";
+        case 'O':
+            return " ### #   ##   ##   ##   ##   # ### ";
+        case 'P':
+            return "#### #   ##   ##### #    #    #    ";
+        case 'R':
+            return "#### #   ##   ##### # #  #  # #   #";
+        case 'S':
+            return " #####    #     ###     #    ##### ";
+        case 'T':
+            return "#####  #    #    #    #    #    #  ";
+        case 'Z':
+            return "#####    #   #   #   #   #    #####";
+        case '!':
+            return "  #    #    #    #    #         #  ";
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -33,8 +49,8 @@ float PixelFont::width(const std::string& text, float pixel) {
     return (static_cast<float>(text.size()) * 6.0f - 1.0f) * pixel;
 }
 
-void PixelFont::write(MeshWriter& out, const std::string& text, const engine::Vec3& centre, float pixel,
-                      float depth, const engine::Color& color) {
+void PixelFont::write(MeshWriter& out, const std::string& text, const engine::Vec3& centre,
+                      float pixel, float depth, const engine::Color& color) {
     const float left = centre.x - width(text, pixel) * 0.5f;
     const float top = centre.y + 3.5f * pixel;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -51,9 +67,11 @@ void PixelFont::write(MeshWriter& out, const std::string& text, const engine::Ve
                 }
                 int end = col;
                 while (end < 5 && g[row * 5 + end] == '#') ++end;
-                float x = x0 + (static_cast<float>(col) + static_cast<float>(end - col) * 0.5f) * pixel;
+                float x =
+                    x0 + (static_cast<float>(col) + static_cast<float>(end - col) * 0.5f) * pixel;
                 float y = top - (static_cast<float>(row) + 0.5f) * pixel;
-                out.box({x, y, centre.z}, {static_cast<float>(end - col) * pixel, pixel, depth}, color);
+                out.box({x, y, centre.z}, {static_cast<float>(end - col) * pixel, pixel, depth},
+                        color);
                 col = end;
             }
         }

@@ -9,13 +9,13 @@
 namespace content {
 
 class PixelFont {
-public:
+  public:
     // Width of `text` in metres for a given pixel size (letters 5 pixels wide, 1 pixel apart).
     static float width(const std::string& text, float pixel);
     // Writes `text` centred on `centre` in the writer's local XY plane, facing +Z, `pixel` metres
     // per grid cell and `depth` thick.
-    static void write(MeshWriter& out, const std::string& text, const engine::Vec3& centre, float pixel,
-                      float depth, const engine::Color& color);
+    static void write(MeshWriter& out, const std::string& text, const engine::Vec3& centre,
+                      float pixel, float depth, const engine::Color& color);
 };
 
 }  // namespace content

@@ -5,9 +5,9 @@
 
 namespace content {
 
-inline constexpr std::array<std::string_view, 17> kPropKinds{
-    "cone",    "pine",   "snowpine", "broadleaf", "palm",     "cactus",   "rock",  "lamp",    "barrier",
-    "tyres",   "bollard", "container", "building", "flag",    "chevron",  "post",  "dune"};
+inline constexpr std::array<std::string_view, 18> kPropKinds{
+    "cone",  "pine",    "snowpine",  "broadleaf", "palm", "cactus",  "rock", "lamp", "barrier",
+    "tyres", "bollard", "container", "building",  "flag", "chevron", "post", "dune", "mesa"};
 
 inline bool isPropKind(std::string_view kind) {
     for (auto k : kPropKinds)

@@ -13,7 +13,9 @@ Color shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; 
 Color mixColor(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
-Color vary(const Color& c, Random& r, float amount) { return shade(c, 1.0f + r.range(-amount, amount)); }
+Color vary(const Color& c, Random& r, float amount) {
+    return shade(c, 1.0f + r.range(-amount, amount));
+}
 
 const Color kWhite{0.93f, 0.93f, 0.92f};
 const Color kBlack{0.07f, 0.07f, 0.08f};
@@ -36,7 +38,8 @@ void pine(MeshWriter& m, Random& r, bool snow) {
     const float tiers[3][3] = {{2.4f, 1.6f, 3.6f}, {1.8f, 3.4f, 3.2f}, {1.2f, 5.1f, 2.8f}};
     for (const auto& t : tiers) {
         m.frustum({0, t[1], 0}, t[0], 0.0f, t[2], 8, needles);
-        if (snow) m.frustum({0, t[1] + t[2] * 0.45f, 0}, t[0] * 0.56f, 0.0f, t[2] * 0.56f, 8, snowC);
+        if (snow)
+            m.frustum({0, t[1] + t[2] * 0.45f, 0}, t[0] * 0.56f, 0.0f, t[2] * 0.56f, 8, snowC);
     }
 }
 
@@ -149,10 +152,18 @@ void building(MeshWriter& lit, MeshWriter& glow, Random& r) {
                 if (r.unit() < 0.45f) continue;
                 Vec3 c, size;
                 switch (side) {
-                    case 0: c = {a, y, d * 0.5f + 0.02f}, size = {1.4f, 1.6f, 0.05f}; break;
-                    case 1: c = {w * 0.5f + 0.02f, y, a}, size = {0.05f, 1.6f, 1.4f}; break;
-                    case 2: c = {a, y, -d * 0.5f - 0.02f}, size = {1.4f, 1.6f, 0.05f}; break;
-                    default: c = {-w * 0.5f - 0.02f, y, a}, size = {0.05f, 1.6f, 1.4f}; break;
+                    case 0:
+                        c = {a, y, d * 0.5f + 0.02f}, size = {1.4f, 1.6f, 0.05f};
+                        break;
+                    case 1:
+                        c = {w * 0.5f + 0.02f, y, a}, size = {0.05f, 1.6f, 1.4f};
+                        break;
+                    case 2:
+                        c = {a, y, -d * 0.5f - 0.02f}, size = {1.4f, 1.6f, 0.05f};
+                        break;
+                    default:
+                        c = {-w * 0.5f - 0.02f, y, a}, size = {0.05f, 1.6f, 1.4f};
+                        break;
                 }
                 glow.box(c, size, shade(light, r.range(0.6f, 1.0f)));
             }
@@ -174,7 +185,8 @@ void chevron(MeshWriter& m, float turn) {
     engine::Mat4 base = m.transform();
     const float dir = turn >= 0.0f ? 1.0f : -1.0f;
     for (int i = -1; i <= 1; i += 2) {
-        engine::Mat4 t = glm::translate(base, Vec3(0.1f * dir, 1.55f + 0.16f * static_cast<float>(i), 0.04f));
+        engine::Mat4 t =
+            glm::translate(base, Vec3(0.1f * dir, 1.55f + 0.16f * static_cast<float>(i), 0.04f));
         t = glm::rotate(t, glm::radians(-40.0f * static_cast<float>(i) * dir), Vec3(0, 0, 1));
         m.setTransform(t);
         m.box({0, 0, 0}, {0.5f, 0.14f, 0.04f}, yellow);
@@ -193,6 +205,22 @@ void dune(MeshWriter& m, Random& r, const TrackLook& look) {
     m.blob({0, -2.0f, 0}, 14.0f, 0.28f, 10, c);
 }
 
+void mesa(MeshWriter& m, Random& r, const TrackLook& look) {
+    // A flat-topped butte of stacked rock layers, narrowing as it rises.
+    const float height = r.range(28.0f, 60.0f), radius = r.range(18.0f, 34.0f);
+    const int layers = 4;
+    float y = -6.0f, rad = radius * 1.25f;
+    for (int i = 0; i < layers; ++i) {
+        const float h = (height + 6.0f) / static_cast<float>(layers);
+        const float top = rad * (i == layers - 1 ? 0.9f : 0.86f);
+        m.frustum({0, y, 0}, rad, top, h, 9,
+                  shade(look.cliff, (i % 2 ? 1.0f : 0.88f) + r.range(-0.05f, 0.05f)),
+                  i == layers - 1);
+        y += h;
+        rad = top;
+    }
+}
+
 }  // namespace
 
 std::optional<PropSolid> PropMeshes::write(std::string_view kind, MeshWriter& lit, MeshWriter& glow,
@@ -200,9 +228,12 @@ std::optional<PropSolid> PropMeshes::write(std::string_view kind, MeshWriter& li
     static const TrackLook defaultLook;
     const TrackLook& look = style.look ? *style.look : defaultLook;
     if (kind == "cone") return cone(lit), PropSolid{{0, 0.35f, 0}, {0.4f, 0.7f, 0.4f}};
-    if (kind == "pine") return pine(lit, random, false), PropSolid{{0, 1.5f, 0}, {0.6f, 3.0f, 0.6f}};
-    if (kind == "snowpine") return pine(lit, random, true), PropSolid{{0, 1.5f, 0}, {0.6f, 3.0f, 0.6f}};
-    if (kind == "broadleaf") return broadleaf(lit, random), PropSolid{{0, 1.5f, 0}, {0.6f, 3.0f, 0.6f}};
+    if (kind == "pine")
+        return pine(lit, random, false), PropSolid{{0, 1.5f, 0}, {0.6f, 3.0f, 0.6f}};
+    if (kind == "snowpine")
+        return pine(lit, random, true), PropSolid{{0, 1.5f, 0}, {0.6f, 3.0f, 0.6f}};
+    if (kind == "broadleaf")
+        return broadleaf(lit, random), PropSolid{{0, 1.5f, 0}, {0.6f, 3.0f, 0.6f}};
     if (kind == "palm") return palm(lit, random), PropSolid{{0, 1.5f, 0}, {0.5f, 3.0f, 0.5f}};
     if (kind == "cactus") return cactus(lit, random), PropSolid{{0, 1.5f, 0}, {0.7f, 3.0f, 0.7f}};
     if (kind == "rock") return rock(lit, random, look), PropSolid{{0, 0.4f, 0}, {1.6f, 0.8f, 1.6f}};
@@ -210,18 +241,23 @@ std::optional<PropSolid> PropMeshes::write(std::string_view kind, MeshWriter& li
     if (kind == "barrier") return barrier(lit, random), PropSolid{{0, 0.4f, 0}, {2.9f, 0.8f, 0.6f}};
     if (kind == "tyres") return tyres(lit), PropSolid{{0, 0.39f, 0}, {1.5f, 0.78f, 0.72f}};
     if (kind == "bollard") return bollard(lit), PropSolid{{0, 0.45f, 0}, {0.26f, 0.9f, 0.26f}};
-    if (kind == "container") return container(lit, random), PropSolid{{0, 1.3f, 0}, {2.44f, 2.6f, 6.06f}};
+    if (kind == "container")
+        return container(lit, random), PropSolid{{0, 1.3f, 0}, {2.44f, 2.6f, 6.06f}};
     if (kind == "building") return building(lit, glow, random), std::nullopt;
-    if (kind == "flag") return flag(lit, random, look), PropSolid{{0, 3.0f, 0}, {0.15f, 6.0f, 0.15f}};
-    if (kind == "chevron") return chevron(lit, style.turn), PropSolid{{0, 1.0f, 0}, {1.4f, 2.0f, 0.2f}};
+    if (kind == "flag")
+        return flag(lit, random, look), PropSolid{{0, 3.0f, 0}, {0.15f, 6.0f, 0.15f}};
+    if (kind == "chevron")
+        return chevron(lit, style.turn), PropSolid{{0, 1.0f, 0}, {1.4f, 2.0f, 0.2f}};
     if (kind == "post") return post(lit), PropSolid{{0, 0.55f, 0}, {0.14f, 1.1f, 0.14f}};
     if (kind == "dune") return dune(lit, random, look), std::nullopt;
+    if (kind == "mesa") return mesa(lit, random, look), std::nullopt;
     return std::nullopt;
 }
 
 float PropMeshes::footprint(std::string_view kind) {
     if (kind == "building") return 16.0f;
     if (kind == "dune") return 14.0f;
+    if (kind == "mesa") return 42.0f;
     if (kind == "container") return 3.3f;
     if (kind == "palm") return 3.2f;
     if (kind == "pine" || kind == "snowpine" || kind == "broadleaf") return 2.5f;

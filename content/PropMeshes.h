@@ -25,7 +25,7 @@ struct PropStyle {
 };
 
 class PropMeshes {
-public:
+  public:
     // Writes one prop of `kind` through the writers' current transforms (both must be set alike).
     // Returns the solid part, if the kind has one.
     static std::optional<PropSolid> write(std::string_view kind, MeshWriter& lit, MeshWriter& glow,

@@ -23,7 +23,8 @@ std::string RaceCars::objectName(int index) {
     return "Car" + std::string(n.size() < 2 ? "0" : "") + n;
 }
 
-void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& setup, const CarBodyStyle& style) {
+void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& setup,
+                     const CarBodyStyle& style) {
     CarBodyMesh mesh = CarBodyMesh::build(style, setup);
     const engine::Color colour(setup.colour.r, setup.colour.g, setup.colour.b);
     if (GameObject* body = car.findChild(vehicle::CarBuilder::kBody)) {
@@ -39,12 +40,13 @@ void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& set
         }
     }
     if (GameObject* glow = car.findChild(vehicle::CarBuilder::kBrakeLights)) {
-        if (auto* r = glow->getComponent<engine::MeshRenderer>()) r->mesh = std::make_shared<engine::Mesh>(std::move(mesh.brakeGlow));
+        if (auto* r = glow->getComponent<engine::MeshRenderer>())
+            r->mesh = std::make_shared<engine::Mesh>(std::move(mesh.brakeGlow));
     }
 }
 
-std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent& content, const RaceHud& hud,
-                                         GameObject& smokeEmitter) {
+std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent& content,
+                                         const RaceHud& hud, GameObject& smokeEmitter) {
     std::vector<GameObject*> cars;
     for (size_t i = 0; i < content.cars.size(); ++i) {
         const vehicle::CarSetup& setup = content.cars[i];
@@ -63,7 +65,8 @@ std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent
             Vec3(0.0f, setup.body.groundClearance + 0.5f * h, 0.0f));
         box.setTrigger(true);
 
-        if (auto* effects = car.getComponent<vehicle::VehicleVisualEffects>()) effects->smokeEmitter = &smokeEmitter;
+        if (auto* effects = car.getComponent<vehicle::VehicleVisualEffects>())
+            effects->smokeEmitter = &smokeEmitter;
 
         // The driving display rides on the car it shows, so it always reads the chosen car.
         auto& telemetry = car.addComponent<game::VehicleTelemetry>();

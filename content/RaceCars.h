@@ -17,11 +17,12 @@ class Scene;
 namespace content {
 
 class RaceCars {
-public:
+  public:
     static constexpr const char* kPlayerColliderTag = "PlayerCollider";
 
     static std::vector<engine::GameObject*> build(engine::Scene& scene, const RaceContent& content,
-                                                  const RaceHud& hud, engine::GameObject& smokeEmitter);
+                                                  const RaceHud& hud,
+                                                  engine::GameObject& smokeEmitter);
     // Gives a car built by the vehicle layer this game's body (mesh, shared paint, brake glow).
     static void dress(engine::GameObject& car, int carIndex, const vehicle::CarSetup& setup,
                       const CarBodyStyle& style);

@@ -12,18 +12,22 @@ namespace content {
 std::shared_ptr<const RaceContent> RaceContent::load() {
     auto out = std::make_shared<RaceContent>();
     for (int i = 0; i < kTracks; ++i)
-        out->tracks.push_back(std::make_shared<const TrackData>(loadTrack(ContentPaths::trackFile(i))));
+        out->tracks.push_back(
+            std::make_shared<const TrackData>(loadTrack(ContentPaths::trackFile(i))));
     const std::string bodiesPath = ContentPaths::bodiesFile();
     const auto styles = CarBodyStyle::loadAll(bodiesPath);
     for (int i = 0; i < kCars; ++i) {
         const std::string path = ContentPaths::carFile(i);
         vehicle::CarSetupResult r = vehicle::CarSetupJson::load(path);
         // The set-up loader's message already names the file and the field.
-        if (!r) throw ContentError(path, "", r.error.rfind(path, 0) == 0 ? r.error.substr(path.size() + 2) : r.error);
+        if (!r)
+            throw ContentError(
+                path, "", r.error.rfind(path, 0) == 0 ? r.error.substr(path.size() + 2) : r.error);
         out->cars.push_back(*r.setup);
         const std::string stem = std::filesystem::path(path).stem().string();
         auto style = styles.find(stem);
-        if (style == styles.end()) throw ContentError(bodiesPath, stem, "is missing (every car needs a body)");
+        if (style == styles.end())
+            throw ContentError(bodiesPath, stem, "is missing (every car needs a body)");
         out->bodies.push_back(style->second);
     }
     return out;

@@ -31,7 +31,8 @@ const Color kDim{0.78f, 0.8f, 0.84f, 1.0f};
 const Color kAccent{1.0f, 0.48f, 0.07f, 1.0f};
 const Color kRed{0.95f, 0.2f, 0.15f, 1.0f};
 
-const Vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kTop{0.5f, 1.0f}, kRight{1.0f, 0.5f}, kCentre{0.5f, 0.5f};
+const Vec2 kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kTop{0.5f, 1.0f}, kRight{1.0f, 0.5f},
+    kCentre{0.5f, 0.5f};
 
 Text& label(GameObject& parent, const std::string& name, const std::string& content, Vec2 anchor,
             Vec2 position, Vec2 size, float fontSize, const Color& color,
@@ -42,8 +43,9 @@ Text& label(GameObject& parent, const std::string& name, const std::string& cont
     return t;
 }
 
-Button& menuButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
-                   Vec2 size, const Color& color = Color{0.96f, 0.96f, 0.97f, 1.0f}) {
+Button& menuButton(GameObject& parent, const std::string& name, const std::string& caption,
+                   Vec2 position, Vec2 size,
+                   const Color& color = Color{0.96f, 0.96f, 0.97f, 1.0f}) {
     Button& b = UiFactory::button(parent, name, caption, kCentre, position, size, 30.0f);
     b.color = color;
     b.cornerRadius = 14.0f;
@@ -55,11 +57,14 @@ GameObject& overlay(engine::Scene& scene, const std::string& name, const std::st
                     const Color& titleColor, Vec2 panelSize) {
     engine::Canvas& canvas = UiFactory::canvas(scene, name, 20);
     GameObject& root = canvas.gameObject();
-    engine::Image& dim = UiFactory::image(root, "Dim", kCentre, {0, 0}, {1280, 720}, Color{0, 0, 0, 0.5f});
+    engine::Image& dim =
+        UiFactory::image(root, "Dim", kCentre, {0, 0}, {1280, 720}, Color{0, 0, 0, 0.5f});
     UiFactory::rectOf(dim.gameObject()).stretch();
-    engine::Image& panel = UiFactory::image(root, "Panel", kCentre, {0, 0}, panelSize, Color{0.1f, 0.11f, 0.14f, 0.92f});
+    engine::Image& panel = UiFactory::image(root, "Panel", kCentre, {0, 0}, panelSize,
+                                            Color{0.1f, 0.11f, 0.14f, 0.92f});
     panel.cornerRadius = 22.0f;
-    label(panel.gameObject(), "Title", title, kTop, {0, -22}, {panelSize.x - 40, 70}, 54.0f, titleColor);
+    label(panel.gameObject(), "Title", title, kTop, {0, -22}, {panelSize.x - 40, 70}, 54.0f,
+          titleColor);
     return panel.gameObject();
 }
 
@@ -76,21 +81,28 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
     hud.gameCanvas = &g;
 
     // Run score, top left.
-    engine::Image& scorePanel = UiFactory::image(g, "ScorePanel", kTopLeft, {24, -24}, {300, 150}, kPanel);
+    engine::Image& scorePanel =
+        UiFactory::image(g, "ScorePanel", kTopLeft, {24, -24}, {300, 150}, kPanel);
     scorePanel.cornerRadius = 16.0f;
     GameObject& sp = scorePanel.gameObject();
-    label(sp, "PointsCaption", "DRIFT POINTS", kTopLeft, {18, -12}, {260, 30}, 22.0f, kDim, TextAnchor::MiddleLeft);
-    hud.points = &label(sp, "TextPoints", "0", kTopLeft, {18, -42}, {264, 64}, 58.0f, kWhite, TextAnchor::MiddleLeft);
-    hud.runMoney = &label(sp, "TextRunMoney", "0$", kTopLeft, {18, -106}, {264, 34}, 30.0f, kAccent, TextAnchor::MiddleLeft);
+    label(sp, "PointsCaption", "DRIFT POINTS", kTopLeft, {18, -12}, {260, 30}, 22.0f, kDim,
+          TextAnchor::MiddleLeft);
+    hud.points = &label(sp, "TextPoints", "0", kTopLeft, {18, -42}, {264, 64}, 58.0f, kWhite,
+                        TextAnchor::MiddleLeft);
+    hud.runMoney = &label(sp, "TextRunMoney", "0$", kTopLeft, {18, -106}, {264, 34}, 30.0f, kAccent,
+                          TextAnchor::MiddleLeft);
 
     // Drift angle, top centre.
-    engine::Image& anglePanel = UiFactory::image(g, "AnglePanel", kTop, {0, -24}, {220, 104}, kPanel);
+    engine::Image& anglePanel =
+        UiFactory::image(g, "AnglePanel", kTop, {0, -24}, {220, 104}, kPanel);
     anglePanel.cornerRadius = 16.0f;
     label(anglePanel.gameObject(), "AngleCaption", "ANGLE", kTop, {0, -8}, {200, 26}, 20.0f, kDim);
-    hud.carAngle = &label(anglePanel.gameObject(), "TextCarAngle", "0\u00ba", kTop, {0, -34}, {200, 62}, 52.0f, kWhite);
+    hud.carAngle = &label(anglePanel.gameObject(), "TextCarAngle", "0\u00ba", kTop, {0, -34},
+                          {200, 62}, 52.0f, kWhite);
 
     // Pause, top right.
-    Button& pause = menuButton(g, "ButtonPause", "II", {0, 0}, {86, 86}, Color{0.04f, 0.05f, 0.07f, 0.6f});
+    Button& pause =
+        menuButton(g, "ButtonPause", "II", {0, 0}, {86, 86}, Color{0.04f, 0.05f, 0.07f, 0.6f});
     UiFactory::rectOf(pause.gameObject()).place(kTopRight, {-24, -24}, {86, 86});
     if (auto* t = pause.gameObject().getComponentInChildren<Text>(true)) {
         t->color = kWhite;
@@ -100,27 +112,31 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
 
     // Tachometer and speed on the right, above the pedals, so the car in the middle stays clear.
     const float dial = 236.0f;
-    engine::Image& face = UiFactory::image(g, "Tachometer", kRight, {-34, 96}, {dial, dial}, Color{0.04f, 0.05f, 0.07f, 0.66f});
+    engine::Image& face = UiFactory::image(g, "Tachometer", kRight, {-34, 96}, {dial, dial},
+                                           Color{0.04f, 0.05f, 0.07f, 0.66f});
     face.cornerRadius = dial * 0.5f;
     GameObject& f = face.gameObject();
     // Marks every 1000 rpm, red from 6000 on; each mark is a short bar turned about the centre.
     for (int k = 0; k <= 7; ++k) {
         const float a = needleAngle(1000.0f * static_cast<float>(k));
-        engine::Image& mark = UiFactory::image(f, "Mark" + std::to_string(k), kCentre, {0, 0}, {16, 5},
-                                               k >= 6 ? kRed : kWhite);
+        engine::Image& mark = UiFactory::image(f, "Mark" + std::to_string(k), kCentre, {0, 0},
+                                               {16, 5}, k >= 6 ? kRed : kWhite);
         auto& rt = UiFactory::rectOf(mark.gameObject());
         rt.pivot = {-(dial * 0.5f - 24.0f) / 16.0f, 0.5f};
         mark.setRotationZ(a);
     }
     hud.rpm = &label(f, "TextRpm", "0 rpm", kCentre, {0, 30}, {150, 24}, 19.0f, kDim);
-    engine::Image& gearBox = UiFactory::image(f, "GearBox", kCentre, {0, 68}, {46, 46}, Color{1, 1, 1, 0.12f});
+    engine::Image& gearBox =
+        UiFactory::image(f, "GearBox", kCentre, {0, 68}, {46, 46}, Color{1, 1, 1, 0.12f});
     gearBox.cornerRadius = 9.0f;
-    hud.gear = &label(gearBox.gameObject(), "TextGear", "0", kCentre, {0, 0}, {46, 46}, 34.0f, kAccent);
+    hud.gear =
+        &label(gearBox.gameObject(), "TextGear", "0", kCentre, {0, 0}, {46, 46}, 34.0f, kAccent);
     hud.kmh = &label(f, "TextKmh", "0", kCentre, {0, -26}, {170, 58}, 54.0f, kWhite);
     label(f, "KmhCaption", "km/h", kCentre, {0, -60}, {110, 22}, 18.0f, kDim);
     hud.mph = &label(f, "TextMph", "0 MPH", kCentre, {0, -84}, {150, 22}, 17.0f, kDim);
     // The needle points right when unturned; the driving display turns it about its left end.
-    engine::Image& needle = UiFactory::image(f, "Needle", kCentre, {0, 0}, {dial * 0.5f - 22.0f, 6}, kAccent);
+    engine::Image& needle =
+        UiFactory::image(f, "Needle", kCentre, {0, 0}, {dial * 0.5f - 22.0f, 6}, kAccent);
     auto& nrt = UiFactory::rectOf(needle.gameObject());
     nrt.pivot = {0.0f, 0.5f};
     needle.raycastTarget = false;
@@ -132,35 +148,42 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
 
     // ---- pause ----
     GameObject& pausePanel = overlay(scene, "PauseCanvas", "PAUSED", kWhite, {520, 520});
-    hud.pauseCanvas = pausePanel.transform().parent() ? &pausePanel.transform().parent()->gameObject() : nullptr;
+    hud.pauseCanvas = &pausePanel.transform().parent()->gameObject();
     menuButton(pausePanel, "ButtonContinue", "Continue", {0, 120}, {380, 70}, kAccent)
         .onClick.add(gc, &game::GameController::continueGame);
-    menuButton(pausePanel, "ButtonRestart", "Restart", {0, 35}, {380, 70}).onClick.add(gc, &game::GameController::restartScene);
+    menuButton(pausePanel, "ButtonRestart", "Restart", {0, 35}, {380, 70})
+        .onClick.add(gc, &game::GameController::restartScene);
     menuButton(pausePanel, "ButtonExitLevel", "Exit to menu", {0, -50}, {380, 70})
         .onClick.add(gc, &game::GameController::exitLevel);
     label(pausePanel, "SmokeCaption", "Tyre smoke", kCentre, {0, -125}, {380, 32}, 26.0f, kDim);
-    menuButton(pausePanel, "ButtonSmokeOn", "On", {-96, -185}, {180, 62}).onClick.add(gc, &game::GameController::SmokeOption, 1);
-    menuButton(pausePanel, "ButtonSmokeOff", "Off", {96, -185}, {180, 62}).onClick.add(gc, &game::GameController::SmokeOption, 0);
+    menuButton(pausePanel, "ButtonSmokeOn", "On", {-96, -185}, {180, 62})
+        .onClick.add(gc, &game::GameController::SmokeOption, 1);
+    menuButton(pausePanel, "ButtonSmokeOff", "Off", {96, -185}, {180, 62})
+        .onClick.add(gc, &game::GameController::SmokeOption, 0);
 
     // ---- game over ----
     GameObject& overPanel = overlay(scene, "GameOverCanvas", "OFF THE ROAD", kRed, {560, 380});
     hud.gameOverCanvas = &overPanel.transform().parent()->gameObject();
-    label(overPanel, "Reason", "The run is lost - no payout.", kCentre, {0, 50}, {500, 34}, 26.0f, kDim);
+    label(overPanel, "Reason", "The run is lost - no payout.", kCentre, {0, 50}, {500, 34}, 26.0f,
+          kDim);
     menuButton(overPanel, "ButtonRestart", "Try again", {0, -40}, {380, 70}, kAccent)
         .onClick.add(gc, &game::GameController::restartScene);
-    menuButton(overPanel, "ButtonMenu", "Menu", {0, -125}, {380, 70}).onClick.add(gc, &game::GameController::GoMenu);
+    menuButton(overPanel, "ButtonMenu", "Menu", {0, -125}, {380, 70})
+        .onClick.add(gc, &game::GameController::GoMenu);
 
     // ---- finish ----
     GameObject& finishPanel = overlay(scene, "FinishCanvas", "FINISH!", kAccent, {640, 560});
     hud.finishCanvas = &finishPanel.transform().parent()->gameObject();
     const char* captions[] = {"Drift points", "Money earned", "Lifetime drift points", "Balance"};
-    const char* names[] = {"TextDriftPointsEarned", "TextMoneyEarned", "TextGlobalDriftPoints", "TextTotalMoney"};
+    const char* names[] = {"TextDriftPointsEarned", "TextMoneyEarned", "TextGlobalDriftPoints",
+                           "TextTotalMoney"};
     Text* values[4];
     for (int i = 0; i < 4; ++i) {
         const float y = 140.0f - 56.0f * static_cast<float>(i);
-        label(finishPanel, std::string("Caption") + std::to_string(i + 1), captions[i], kCentre, {-110, y}, {300, 44}, 28.0f,
-              kDim, TextAnchor::MiddleLeft);
-        values[i] = &label(finishPanel, names[i], "", kCentre, {150, y}, {240, 44}, 34.0f, kWhite, TextAnchor::MiddleRight);
+        label(finishPanel, std::string("Caption") + std::to_string(i + 1), captions[i], kCentre,
+              {-110, y}, {300, 44}, 28.0f, kDim, TextAnchor::MiddleLeft);
+        values[i] = &label(finishPanel, names[i], "", kCentre, {150, y}, {240, 44}, 34.0f, kWhite,
+                           TextAnchor::MiddleRight);
     }
     hud.driftPointsEarned = values[0];
     hud.moneyEarned = values[1];
@@ -168,7 +191,8 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
     hud.totalMoney = values[3];
     menuButton(finishPanel, "ButtonRestart", "Race again", {0, -120}, {380, 70}, kAccent)
         .onClick.add(gc, &game::GameController::restartScene);
-    menuButton(finishPanel, "ButtonMenu", "Menu", {0, -205}, {380, 70}).onClick.add(gc, &game::GameController::GoMenu);
+    menuButton(finishPanel, "ButtonMenu", "Menu", {0, -205}, {380, 70})
+        .onClick.add(gc, &game::GameController::GoMenu);
 
     hud.pauseCanvas->setActive(false);
     hud.gameOverCanvas->setActive(false);

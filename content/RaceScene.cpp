@@ -62,7 +62,8 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     }
     for (size_t i = 0; i < content.tracks.size(); ++i)
         controller.levels.push_back(
-            &TrackBuilder::build(scene, content.tracks[i], controllerObject, TrackBuilder::objectName(static_cast<int>(i))));
+            &TrackBuilder::build(scene, content.tracks[i], controllerObject,
+                                 TrackBuilder::objectName(static_cast<int>(i))));
 }
 
 }  // namespace content

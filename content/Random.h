@@ -6,7 +6,7 @@
 namespace content {
 
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) { next(); }
 
     uint32_t next() {
@@ -23,7 +23,7 @@ public:
     float range(float lo, float hi) { return lo + (hi - lo) * unit(); }
     int below(int n) { return n > 0 ? static_cast<int>(next() % static_cast<uint32_t>(n)) : 0; }
 
-private:
+  private:
     uint32_t state_;
 };
 

@@ -17,7 +17,8 @@ Color mixColor(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
 float cellNoise(size_t row, int col, uint32_t salt) {
-    uint32_t h = static_cast<uint32_t>(row) * 2654435761u ^ (static_cast<uint32_t>(col) + salt) * 40503u;
+    uint32_t h =
+        static_cast<uint32_t>(row) * 2654435761u ^ (static_cast<uint32_t>(col) + salt) * 40503u;
     h ^= h >> 15;
     h *= 2246822519u;
     h ^= h >> 13;
@@ -32,10 +33,12 @@ const Color kBlack{0.06f, 0.06f, 0.07f};
 std::vector<float> roadColumns(float halfWidth, int interior) {
     std::vector<float> c{-halfWidth, -halfWidth + 0.3f, -halfWidth + 0.55f};
     const float a = -halfWidth + 0.55f, b = -0.1f;
-    for (int k = 1; k < interior; ++k) c.push_back(a + (b - a) * static_cast<float>(k) / static_cast<float>(interior));
+    for (int k = 1; k < interior; ++k)
+        c.push_back(a + (b - a) * static_cast<float>(k) / static_cast<float>(interior));
     c.push_back(-0.1f);
     c.push_back(0.1f);
-    for (int k = 1; k < interior; ++k) c.push_back(-b + (-a + b) * static_cast<float>(k) / static_cast<float>(interior));
+    for (int k = 1; k < interior; ++k)
+        c.push_back(-b + (-a + b) * static_cast<float>(k) / static_cast<float>(interior));
     c.insert(c.end(), {halfWidth - 0.55f, halfWidth - 0.3f, halfWidth});
     return c;
 }
@@ -73,7 +76,7 @@ struct Painter {
         if (zone) {
             if (d - zone->from < 6.0f && !margin)
                 return ((col + static_cast<int>(row)) % 2 == 0) ? look.zone : kWhite;  // entry
-            if (zone->to - d < 4.0f && !margin) return look.zone;                       // exit
+            if (zone->to - d < 4.0f && !margin) return look.zone;                      // exit
             // Inside a zone the edges run in the zone's colour and the centre line is solid.
             if (edgeLine || margin) return margin ? shade(look.zone, 0.8f) : look.zone;
             if (centreLine) return look.zone;
@@ -135,7 +138,8 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
         const std::vector<float> ci = roadColumns(hwI, interior), cj = roadColumns(hwJ, interior);
         const int columns = static_cast<int>(ci.size()) - 1;
         for (int c = 0; c < columns; ++c) {
-            Vec3 a = lateral(i, ci[c]), b = lateral(i, ci[c + 1]), cc = lateral(j, cj[c + 1]), d = lateral(j, cj[c]);
+            Vec3 a = lateral(i, ci[c]), b = lateral(i, ci[c + 1]), cc = lateral(j, cj[c + 1]),
+                 d = lateral(j, cj[c]);
             road.quad(a, b, cc, d, painter.paint(mid, r, c, columns), engine::kUp);
         }
         // Road collider: about 2 m cells across, one sample (2 m) along.
@@ -143,7 +147,8 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
         for (int c = 0; c < cells; ++c) {
             float u0 = -1.0f + 2.0f * static_cast<float>(c) / static_cast<float>(cells);
             float u1 = -1.0f + 2.0f * static_cast<float>(c + 1) / static_cast<float>(cells);
-            out.roadCollider.quad(lateral(i, u0 * hwI), lateral(i, u1 * hwI), lateral(j, u1 * hwJ), lateral(j, u0 * hwJ));
+            out.roadCollider.quad(lateral(i, u0 * hwI), lateral(i, u1 * hwI), lateral(j, u1 * hwJ),
+                                  lateral(j, u0 * hwJ));
         }
 
         const bool kerbOn = kerbActive(track, p, i);
@@ -153,7 +158,8 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
                 Vec3 a = lateral(i, side * hwI), b = lateral(i, side * (hwI + k));
                 Vec3 c = lateral(j, side * (hwJ + k)), d = lateral(j, side * hwJ);
                 Color kc = kerbOn ? ((r % 2 == 0) ? look.kerbA : look.kerbB)
-                                  : shade(look.shoulder, 0.92f + 0.08f * cellNoise(r, side > 0 ? 91 : 92, 3));
+                                  : shade(look.shoulder,
+                                          0.92f + 0.08f * cellNoise(r, side > 0 ? 91 : 92, 3));
                 kerbs.quad(a, b, c, d, kc, engine::kUp);
                 (kerbOn ? out.kerbCollider : out.shoulderCollider).quad(a, b, c, d);
             }
@@ -164,13 +170,15 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
                 float o1 = k + s * static_cast<float>(c + 1) / static_cast<float>(sc);
                 Vec3 a = lateral(i, side * (hwI + o0)), b = lateral(i, side * (hwI + o1));
                 Vec3 cc = lateral(j, side * (hwJ + o1)), d = lateral(j, side * (hwJ + o0));
-                Color col = shade(look.shoulder, 0.9f + 0.18f * cellNoise(r, c + (side > 0 ? 40 : 0), 5));
+                Color col =
+                    shade(look.shoulder, 0.9f + 0.18f * cellNoise(r, c + (side > 0 ? 40 : 0), 5));
                 if (c == sc - 1) col = shade(col, 0.93f);
                 shoulders.quad(a, b, cc, d, col, engine::kUp);
             }
             if (s > 0.0f) {
-                out.shoulderCollider.quad(lateral(i, side * (hwI + k)), lateral(i, side * (hwI + k + s)),
-                                          lateral(j, side * (hwJ + k + s)), lateral(j, side * (hwJ + k)));
+                out.shoulderCollider.quad(
+                    lateral(i, side * (hwI + k)), lateral(i, side * (hwI + k + s)),
+                    lateral(j, side * (hwJ + k + s)), lateral(j, side * (hwJ + k)));
             }
         }
     }
@@ -189,7 +197,9 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
             const float noise = 0.92f + 0.16f * cellNoise(i / 3, side > 0 ? 1 : 2, 11);
             const Vec3 outward = p[i].right * side;
             for (int row = 0; row < kRows; ++row) {
-                float down = row == 0 ? 0.0f : row == 1 ? 0.45f : 0.45f + (depth - 0.45f) * fractions[row];
+                float down = row == 0   ? 0.0f
+                             : row == 1 ? 0.45f
+                                        : 0.45f + (depth - 0.45f) * fractions[row];
                 // A small lip at the top, then the wall leans in: a car going over the edge falls
                 // clear of it.
                 float out = row == 1 ? 0.22f : row == 0 ? 0.0f : -0.07f * down;
@@ -203,8 +213,10 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
             const size_t i = r, j = (r + 1) % n;
             const Vec3 outward = p[i].right * side;
             for (int row = 0; row + 1 < kRows; ++row) {
-                uint32_t a = ids[i * kRows + static_cast<size_t>(row)], b = ids[i * kRows + static_cast<size_t>(row + 1)];
-                uint32_t c = ids[j * kRows + static_cast<size_t>(row + 1)], d = ids[j * kRows + static_cast<size_t>(row)];
+                uint32_t a = ids[i * kRows + static_cast<size_t>(row)],
+                         b = ids[i * kRows + static_cast<size_t>(row + 1)];
+                uint32_t c = ids[j * kRows + static_cast<size_t>(row + 1)],
+                         d = ids[j * kRows + static_cast<size_t>(row)];
                 cliffs.triangle(a, b, d, outward);
                 cliffs.triangle(b, c, d, outward);
             }
@@ -216,26 +228,31 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
             const Vec3 facing = p[i].forward * (i == 0 ? -1.0f : 1.0f);
             const float edge = track.edgeOffset(p[i]);
             const Vec3 l = lateral(i, -edge), rr = lateral(i, edge);
-            const float bottom = std::min(terrain.heightAt(l.x, l.z), terrain.heightAt(rr.x, rr.z)) - 2.0f;
-            cliffs.quad(l, rr, Vec3(rr.x, bottom, rr.z), Vec3(l.x, bottom, l.z), shade(look.cliff, 0.85f), facing);
+            const float bottom =
+                std::min(terrain.heightAt(l.x, l.z), terrain.heightAt(rr.x, rr.z)) - 2.0f;
+            cliffs.quad(l, rr, Vec3(rr.x, bottom, rr.z), Vec3(l.x, bottom, l.z),
+                        shade(look.cliff, 0.85f), facing);
         }
     }
 
     // Start line and grid slots: painted a hair above the road; they are only ever seen close up.
     MeshWriter marks(out.marks);
-    auto bar = [&](const CenterLinePoint& at, float lateralOffset, float halfLength, float along, float halfDepth) {
+    auto bar = [&](const CenterLinePoint& at, float lateralOffset, float halfLength, float along,
+                   float halfDepth) {
         const Vec3 c = at.position + at.right * lateralOffset + Vec3(0.0f, 0.015f, 0.0f);
         const Vec3 f = glm::normalize(Vec3(at.forward.x, 0.0f, at.forward.z));
         const Vec3 centre = c + f * along;
-        marks.quad(centre - at.right * halfLength - f * halfDepth, centre + at.right * halfLength - f * halfDepth,
-                   centre + at.right * halfLength + f * halfDepth, centre - at.right * halfLength + f * halfDepth, kWhite,
-                   engine::kUp);
+        marks.quad(centre - at.right * halfLength - f * halfDepth,
+                   centre + at.right * halfLength - f * halfDepth,
+                   centre + at.right * halfLength + f * halfDepth,
+                   centre - at.right * halfLength + f * halfDepth, kWhite, engine::kUp);
     };
     const CenterLinePoint startPoint = line.at(track.start);
     bar(startPoint, 0.0f, startPoint.width * 0.5f - 0.3f, 0.0f, 0.3f);
     for (int slot = 0; slot < 4; ++slot) {
         GridSlot g = track.gridSlot(slot);
-        CenterLinePoint at = line.at(track.start - 4.0f - 8.0f * static_cast<float>(slot / 2) - 4.0f * static_cast<float>(slot % 2));
+        CenterLinePoint at = line.at(track.start - 4.0f - 8.0f * static_cast<float>(slot / 2) -
+                                     4.0f * static_cast<float>(slot % 2));
         float offset = glm::dot(g.position - at.position, at.right);
         bar(at, offset, 1.3f, 2.6f, 0.12f);
     }

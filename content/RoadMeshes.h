@@ -17,7 +17,8 @@ struct ColliderMesh {
     std::vector<engine::Vec3> vertices;
     std::vector<uint32_t> indices;
     // Two up-facing triangles over a, b, c, d (in order round the quad).
-    void quad(const engine::Vec3& a, const engine::Vec3& b, const engine::Vec3& c, const engine::Vec3& d);
+    void quad(const engine::Vec3& a, const engine::Vec3& b, const engine::Vec3& c,
+              const engine::Vec3& d);
     size_t triangleCount() const { return indices.size() / 3; }
 };
 

@@ -7,7 +7,7 @@
 namespace content {
 
 class SceneChange : public engine::Component {
-public:
+  public:
     std::string sceneName;
     float delaySeconds = 0.0f;
 

@@ -12,7 +12,7 @@ namespace content {
 std::string registerScenes(engine::World& world, const GameSettings& settings) {
     std::shared_ptr<const RaceContent> race;
     try {
-        race = RaceContent::shared();
+        race = RaceContent::load();
     } catch (const ContentError& e) {
         return e.what();
     }

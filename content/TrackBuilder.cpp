@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/MeshTiles.h"
 #include "content/RoadMeshes.h"
 #include "content/TrackInfo.h"
 #include "content/TrackProps.h"
@@ -34,8 +35,8 @@ std::shared_ptr<engine::Material> vertexColoured(bool glow) {
     return m;
 }
 
-GameObject& meshObject(engine::Scene& scene, GameObject& parent, const std::string& name, engine::Mesh mesh,
-                       bool glow = false) {
+GameObject& meshObject(engine::Scene& scene, GameObject& parent, const std::string& name,
+                       engine::Mesh mesh, bool glow = false) {
     GameObject& o = scene.createObject(name, &parent);
     if (!mesh.vertices.empty()) {
         auto shared = std::make_shared<engine::Mesh>(std::move(mesh));
@@ -44,9 +45,24 @@ GameObject& meshObject(engine::Scene& scene, GameObject& parent, const std::stri
     return o;
 }
 
-void addCollider(GameObject& o, ColliderMesh mesh, const std::string& surface, bool trigger = false) {
+// A track-long mesh as tiles under one object, so what is out of view is not drawn.
+GameObject& tiledObject(engine::Scene& scene, GameObject& parent, const std::string& name,
+                        const engine::Mesh& mesh, bool glow = false) {
+    GameObject& o = scene.createObject(name, &parent);
+    const auto material = vertexColoured(glow);
+    int n = 0;
+    for (engine::Mesh& tile : MeshTiles::split(mesh, 150.0f))
+        scene.createObject("Tile" + std::to_string(++n), &o)
+            .addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(tile)),
+                                                material);
+    return o;
+}
+
+void addCollider(GameObject& o, ColliderMesh mesh, const std::string& surface,
+                 bool trigger = false) {
     if (mesh.indices.empty()) return;
-    auto& c = o.addComponent<engine::MeshCollider>(std::move(mesh.vertices), std::move(mesh.indices));
+    auto& c =
+        o.addComponent<engine::MeshCollider>(std::move(mesh.vertices), std::move(mesh.indices));
     c.setSurface(surface);
     c.setTrigger(trigger);
 }
@@ -78,6 +94,119 @@ void setUpSun(GameObject& sunObject, const TrackLook& look) {
     sun.fogStart = 30.0f;
 }
 
+void buildSurfaces(engine::Scene& scene, GameObject& root, const TrackData& track,
+                   const TrackTerrain& terrain) {
+    RoadMeshes road = RoadMeshes::build(track, terrain);
+    GameObject& roadObject = tiledObject(scene, root, "Road", road.road);
+    addCollider(roadObject, std::move(road.roadCollider), "asphalt");
+    GameObject& kerbObject = tiledObject(scene, root, "Kerbs", road.kerbs);
+    addCollider(kerbObject, std::move(road.kerbCollider), "kerb");
+    GameObject& shoulderObject = tiledObject(scene, root, "Shoulders", road.shoulders);
+    addCollider(shoulderObject, std::move(road.shoulderCollider), track.look.shoulderSurface);
+    tiledObject(scene, root, "Cliffs", road.cliffs);
+    meshObject(scene, root, "GridMarks", std::move(road.marks));
+
+    GameObject& ground = scene.createObject("Ground", &root);
+    int tile = 0;
+    for (engine::Mesh& m : terrain.meshes(track.look))
+        meshObject(scene, ground, "Tile" + std::to_string(++tile), std::move(m));
+    ColliderMesh groundCollider;
+    terrain.colliderMesh(2, 0.0f, groundCollider.vertices, groundCollider.indices);
+    addCollider(ground, std::move(groundCollider), track.look.groundSurface);
+}
+
+// Props, scenery, and the gantries with their posts.
+void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
+                const TrackTerrain& terrain) {
+    PropMeshSet props;
+    TrackProps::roadside(track, props);
+    TrackProps::scenery(track, terrain, props);
+    engine::Mesh gantries("Gantries"), letters("GantryLetters");
+    if (!track.closed)
+        TrackSigns::gantry(track, track.start + 1.0f, GantryStyle::Start, "START", gantries,
+                           letters, props.solids);
+    TrackSigns::gantry(track, track.finish, GantryStyle::Finish, "FINISH", gantries, letters,
+                       props.solids);
+    for (const DriftZone& z : track.driftZones) {
+        TrackSigns::gantry(track, z.from, GantryStyle::ZoneEntry, "DRIFT", gantries, letters,
+                           props.solids);
+        TrackSigns::gantry(track, z.to, GantryStyle::ZoneExit, "END", gantries, letters,
+                           props.solids);
+    }
+    GameObject& propObject = tiledObject(scene, root, "Props", props.lit);
+    addCollider(propObject, std::move(props.solids), "concrete");
+    tiledObject(scene, root, "PropsGlow", props.glow, true);
+    tiledObject(scene, root, "Gantries", gantries);
+    tiledObject(scene, root, "GantryLetters", letters, true);
+}
+
+// A chain of trigger boxes per zone, each switching itself off once the car has left it.
+void buildDriftZones(engine::Scene& scene, GameObject& root, const TrackData& track) {
+    GameObject& zones = scene.createObject(TrackBuilder::kDriftZones, &root);
+    for (size_t i = 0; i < track.driftZones.size(); ++i) {
+        GameObject& zone = scene.createObject("DriftZone" + std::to_string(i + 1), &zones);
+        const auto boxes = TrackVolumes::driftZone(track, track.driftZones[i]);
+        for (size_t b = 0; b < boxes.size(); ++b) {
+            GameObject& volume = scene.createObject("Volume" + std::to_string(b + 1), &zone);
+            triggerBox(volume, boxes[b]);
+            volume.addComponent<game::PuntosControl>();
+        }
+    }
+}
+
+// The run's chain: checkpoint -> final-lap point -> the sign and the finish line.
+void buildRunChain(engine::Scene& scene, GameObject& root, const TrackData& track,
+                   GameObject& gameController) {
+    GameObject& sign = scene.createObject(TrackBuilder::kFinalLapSign, &root);
+    engine::Mesh signMesh("FinalLapSign"), signLetters("FinalLapLetters");
+    ColliderMesh signPosts;
+    // A little beyond the point, so the player sees it appear ahead.
+    const float ahead = std::min(
+        track.finalLap + 35.0f,
+        track.finalLap + track.centerLine().routeDistance(track.finalLap, track.finish) * 0.5f);
+    TrackSigns::gantry(track, ahead, GantryStyle::FinalLap, TrackSigns::finalLapText(track),
+                       signMesh, signLetters, signPosts);
+    sign.addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(signMesh)),
+                                            vertexColoured(false));
+    meshObject(scene, sign, "Letters", std::move(signLetters), true);
+    addCollider(sign, std::move(signPosts), "concrete");
+    sign.setActive(false);
+
+    GameObject& finish = scene.createObject(TrackBuilder::kFinishLine, &root);
+    triggerBox(finish, TrackVolumes::across(track, track.finish));
+    finish.addComponent<game::FinishWaypoint>().gameController = &gameController;
+    finish.setActive(false);
+
+    GameObject& finalLap = scene.createObject(TrackBuilder::kFinalLapPoint, &root);
+    triggerBox(finalLap, TrackVolumes::across(track, track.finalLap));
+    finalLap.addComponent<game::ActivarFinalLap>().finalLapObject = &sign;
+    finalLap.addComponent<game::ActivarFinalLap>().finalLapObject = &finish;
+    finalLap.setActive(false);
+
+    GameObject& checkpoint = scene.createObject(TrackBuilder::kCheckpoint, &root);
+    triggerBox(checkpoint, TrackVolumes::across(track, track.checkpoint));
+    checkpoint.addComponent<game::ActivarFinalLap>().finalLapObject = &finalLap;
+}
+
+// Curtains at the road's edges, sheets a few metres under them, and a skin just above the low
+// ground that catches anything else.
+void buildFallOff(engine::Scene& scene, GameObject& root, const TrackData& track,
+                  const TrackTerrain& terrain, GameObject& gameController) {
+    GameObject& fallOff = scene.createObject(TrackBuilder::kFallOff, &root);
+    auto surface = [&](const std::string& name, ColliderMesh mesh, const std::string& material) {
+        GameObject& o = scene.createObject(name, &fallOff);
+        addCollider(o, std::move(mesh), material, true);
+        o.addComponent<game::FloorDestroy>().gameController = &gameController;
+    };
+    ColliderMesh sheets, curtains, skin;
+    TrackVolumes::dropSheets(track, sheets.vertices, sheets.indices);
+    TrackVolumes::edgeCurtains(track, curtains.vertices, curtains.indices);
+    terrain.colliderMesh(2, 0.8f, skin.vertices, skin.indices);
+    surface("Drop", std::move(sheets), "default");
+    surface("Edges", std::move(curtains), "default");
+    surface("Ground", std::move(skin), track.look.groundSurface);
+}
+
 }  // namespace
 
 std::string TrackBuilder::objectName(int index) {
@@ -90,104 +219,14 @@ GameObject& TrackBuilder::build(engine::Scene& scene, std::shared_ptr<const Trac
     const TrackData& track = *trackPtr;
     GameObject& root = scene.createObject(name);
     root.addComponent<TrackInfo>(trackPtr);
-
     setUpSun(scene.createObject("Sun", &root), track.look);
 
     const TrackTerrain terrain(track);
-    RoadMeshes road = RoadMeshes::build(track, terrain);
-    GameObject& roadObject = meshObject(scene, root, "Road", std::move(road.road));
-    addCollider(roadObject, std::move(road.roadCollider), "asphalt");
-    GameObject& kerbObject = meshObject(scene, root, "Kerbs", std::move(road.kerbs));
-    addCollider(kerbObject, std::move(road.kerbCollider), "kerb");
-    GameObject& shoulderObject = meshObject(scene, root, "Shoulders", std::move(road.shoulders));
-    addCollider(shoulderObject, std::move(road.shoulderCollider), track.look.shoulderSurface);
-    meshObject(scene, root, "Cliffs", std::move(road.cliffs));
-    meshObject(scene, root, "GridMarks", std::move(road.marks));
-
-    GameObject& ground = meshObject(scene, root, "Ground", terrain.mesh(track.look));
-    ColliderMesh groundCollider;
-    terrain.colliderMesh(2, 0.0f, groundCollider.vertices, groundCollider.indices);
-    addCollider(ground, std::move(groundCollider), track.look.groundSurface);
-
-    // Props, scenery and the gantries' posts.
-    PropMeshSet props;
-    TrackProps::roadside(track, props);
-    TrackProps::scenery(track, terrain, props);
-    engine::Mesh gantries("Gantries"), letters("GantryLetters");
-    if (!track.closed)
-        TrackSigns::gantry(track, track.start + 1.0f, GantryStyle::Start, "START", gantries, letters, props.solids);
-    TrackSigns::gantry(track, track.finish, GantryStyle::Finish, "FINISH", gantries, letters, props.solids);
-    for (const DriftZone& z : track.driftZones) {
-        TrackSigns::gantry(track, z.from, GantryStyle::ZoneEntry, "DRIFT", gantries, letters, props.solids);
-        TrackSigns::gantry(track, z.to, GantryStyle::ZoneExit, "END", gantries, letters, props.solids);
-    }
-    GameObject& propObject = meshObject(scene, root, "Props", std::move(props.lit));
-    addCollider(propObject, std::move(props.solids), "concrete");
-    meshObject(scene, root, "PropsGlow", std::move(props.glow), true);
-    meshObject(scene, root, "Gantries", std::move(gantries));
-    meshObject(scene, root, "GantryLetters", std::move(letters), true);
-
-    // Drift zones: a chain of trigger boxes per zone, each switching itself off once left.
-    GameObject& zones = scene.createObject(kDriftZones, &root);
-    for (size_t i = 0; i < track.driftZones.size(); ++i) {
-        GameObject& zone = scene.createObject("DriftZone" + std::to_string(i + 1), &zones);
-        const auto boxes = TrackVolumes::driftZone(track, track.driftZones[i]);
-        for (size_t b = 0; b < boxes.size(); ++b) {
-            GameObject& volume = scene.createObject("Volume" + std::to_string(b + 1), &zone);
-            triggerBox(volume, boxes[b]);
-            volume.addComponent<game::PuntosControl>();
-        }
-    }
-
-    // The run's chain: checkpoint -> final-lap point -> sign and finish line.
-    GameObject& sign = scene.createObject(kFinalLapSign, &root);
-    {
-        engine::Mesh signMesh("FinalLapSign"), signLetters("FinalLapLetters");
-        ColliderMesh signPosts;
-        const float ahead = std::min(track.finalLap + 35.0f,
-                                     track.finalLap + track.centerLine().routeDistance(track.finalLap, track.finish) * 0.5f);
-        TrackSigns::gantry(track, ahead, GantryStyle::FinalLap, TrackSigns::finalLapText(track), signMesh, signLetters,
-                           signPosts);
-        sign.addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(signMesh)), vertexColoured(false));
-        meshObject(scene, sign, "Letters", std::move(signLetters), true);
-        addCollider(sign, std::move(signPosts), "concrete");
-    }
-    sign.setActive(false);
-
-    GameObject& finish = scene.createObject(kFinishLine, &root);
-    triggerBox(finish, TrackVolumes::across(track, track.finish));
-    finish.addComponent<game::FinishWaypoint>().gameController = &gameController;
-    finish.setActive(false);
-
-    GameObject& finalLap = scene.createObject(kFinalLapPoint, &root);
-    triggerBox(finalLap, TrackVolumes::across(track, track.finalLap));
-    finalLap.addComponent<game::ActivarFinalLap>().finalLapObject = &sign;
-    finalLap.addComponent<game::ActivarFinalLap>().finalLapObject = &finish;
-    finalLap.setActive(false);
-
-    GameObject& checkpoint = scene.createObject(kCheckpoint, &root);
-    triggerBox(checkpoint, TrackVolumes::across(track, track.checkpoint));
-    checkpoint.addComponent<game::ActivarFinalLap>().finalLapObject = &finalLap;
-
-    // Fall-off: boxes a few metres under the road's edges, and a skin just above the low ground
-    // that catches anything the boxes miss.
-    GameObject& fallOff = scene.createObject(kFallOff, &root);
-    const auto boxes = TrackVolumes::fallOff(track);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        GameObject& volume = scene.createObject("Drop" + std::to_string(i + 1), &fallOff);
-        triggerBox(volume, boxes[i]);
-        volume.addComponent<game::FloorDestroy>().gameController = &gameController;
-    }
-    GameObject& edges = scene.createObject("Edges", &fallOff);
-    ColliderMesh curtains;
-    TrackVolumes::edgeCurtains(track, curtains.vertices, curtains.indices);
-    addCollider(edges, std::move(curtains), "default", true);
-    edges.addComponent<game::FloorDestroy>().gameController = &gameController;
-    GameObject& skin = scene.createObject("Ground", &fallOff);
-    ColliderMesh skinMesh;
-    terrain.colliderMesh(2, 0.8f, skinMesh.vertices, skinMesh.indices);
-    addCollider(skin, std::move(skinMesh), track.look.groundSurface, true);
-    skin.addComponent<game::FloorDestroy>().gameController = &gameController;
+    buildSurfaces(scene, root, track, terrain);
+    buildProps(scene, root, track, terrain);
+    buildDriftZones(scene, root, track);
+    buildRunChain(scene, root, track, gameController);
+    buildFallOff(scene, root, track, terrain, gameController);
 
     root.setActive(false);
     return root;

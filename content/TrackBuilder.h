@@ -19,7 +19,7 @@ class Scene;
 namespace content {
 
 class TrackBuilder {
-public:
+  public:
     // Names of the parts, for tests and scripts.
     static constexpr const char* kFinalLapSign = "FinalLapSign";
     static constexpr const char* kCheckpoint = "Checkpoint";

@@ -28,8 +28,8 @@ GridSlot TrackData::gridSlot(int i) const {
     // Two staggered columns, 8 m between rows.
     int row = i / 2;
     float side = (i % 2 == 0) ? -1.0f : 1.0f;
-    CenterLinePoint p = centerLine_.at(start - 4.0f - 8.0f * static_cast<float>(row) -
-                                       (i % 2) * 4.0f);
+    CenterLinePoint p =
+        centerLine_.at(start - 4.0f - 8.0f * static_cast<float>(row) - (i % 2) * 4.0f);
     GridSlot slot;
     slot.position = p.position + p.right * (side * p.width * 0.22f);
     slot.heading = p.heading;

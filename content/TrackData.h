@@ -30,10 +30,10 @@ struct PropRow {
     float from = 0.0f;
     float to = 0.0f;
     float spacing = 30.0f;
-    float inset = 0.5f;    // metres in from the shoulder's outer edge (props stand on the shoulder)
+    float inset = 0.5f;  // metres in from the shoulder's outer edge (props stand on the shoulder)
     float scale = 1.0f;
-    float jitter = 0.0f;   // random shift along the road, as a share of the spacing
-    bool solid = true;     // stands in the car's way (a collider)
+    float jitter = 0.0f;  // random shift along the road, as a share of the spacing
+    bool solid = true;    // stands in the car's way (a collider)
 };
 
 // Props scattered on the low ground around the track (never under the road).
@@ -53,8 +53,8 @@ struct TrackLook {
     engine::Color skyHorizon{0.72f, 0.82f, 0.92f};
     engine::Color fogColor{0.72f, 0.82f, 0.92f};
     float fogDensity = 0.0035f;
-    float sunHeading = 210.0f;    // compass direction the sunlight comes from
-    float sunElevation = 40.0f;   // degrees above the horizon
+    float sunHeading = 210.0f;   // compass direction the sunlight comes from
+    float sunElevation = 40.0f;  // degrees above the horizon
     engine::Color sunColor{1.0f, 0.96f, 0.88f};
     float sunIntensity = 1.0f;
     engine::Color ambientSky{0.52f, 0.6f, 0.72f};
@@ -82,7 +82,7 @@ struct GridSlot {
 };
 
 class TrackData {
-public:
+  public:
     std::string id;          // "track01"
     std::string name;        // shown to the player
     std::string sourceFile;  // the file it came from, for messages
@@ -92,8 +92,9 @@ public:
     float shoulderWidth = 3.0f;
     float drop = 40.0f;  // from the lowest road point down to the low ground
 
-    float start = 0.0f;     // the grid's front row
-    float checkpoint = 0.0f;  // half-way mark that arms the final-lap point (no short cuts backwards)
+    float start = 0.0f;  // the grid's front row
+    float checkpoint =
+        0.0f;               // half-way mark that arms the final-lap point (no short cuts backwards)
     float finalLap = 0.0f;  // the final-lap point: reveals the sign and makes the finish live
     float finish = 0.0f;    // the finish line
     std::vector<DriftZone> driftZones;
@@ -124,7 +125,7 @@ public:
     // Grid slot `i` (0 = pole), in world space: staggered rows behind the start line.
     GridSlot gridSlot(int i) const;
 
-private:
+  private:
     CenterLine centerLine_;
 };
 

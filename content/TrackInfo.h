@@ -11,7 +11,7 @@
 namespace content {
 
 class TrackInfo : public engine::Component {
-public:
+  public:
     TrackInfo() = default;
     explicit TrackInfo(std::shared_ptr<const TrackData> data) : data_(std::move(data)) {}
     ~TrackInfo() override;
@@ -25,7 +25,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     std::shared_ptr<const TrackData> data_;
     static std::vector<TrackInfo*>& enabled();
 };

@@ -40,10 +40,28 @@ std::vector<ControlPoint> readPoints(const JsonField& points, float roadWidth) {
 }
 
 void readLook(const JsonField& f, TrackLook& look) {
-    f.allowOnly({"skyZenith", "skyHorizon", "fog", "fogDensity", "sunHeading", "sunElevation",
-                 "sunColor", "sunIntensity", "ambientSky", "ambientGround", "ambientIntensity",
-                 "road", "lines", "kerb", "kerbs", "shoulder", "shoulderSurface", "cliff", "ground",
-                 "groundSurface", "hills", "zone"});
+    f.allowOnly({"skyZenith",
+                 "skyHorizon",
+                 "fog",
+                 "fogDensity",
+                 "sunHeading",
+                 "sunElevation",
+                 "sunColor",
+                 "sunIntensity",
+                 "ambientSky",
+                 "ambientGround",
+                 "ambientIntensity",
+                 "road",
+                 "lines",
+                 "kerb",
+                 "kerbs",
+                 "shoulder",
+                 "shoulderSurface",
+                 "cliff",
+                 "ground",
+                 "groundSurface",
+                 "hills",
+                 "zone"});
     look.skyZenith = f.color("skyZenith", look.skyZenith);
     look.skyHorizon = f.color("skyHorizon", look.skyHorizon);
     look.fogColor = f.color("fog", look.skyHorizon);
@@ -64,7 +82,9 @@ void readLook(const JsonField& f, TrackLook& look) {
     }
     if (auto kerbs = f.optional("kerbs")) {
         std::string mode = kerbs->oneOf({"none", "bends", "all"});
-        look.kerbs = mode == "none" ? KerbMode::None : mode == "all" ? KerbMode::All : KerbMode::Bends;
+        look.kerbs = mode == "none"  ? KerbMode::None
+                     : mode == "all" ? KerbMode::All
+                                     : KerbMode::Bends;
     }
     look.shoulder = f.color("shoulder", look.shoulder);
     if (auto s = f.optional("shoulderSurface"))
@@ -72,7 +92,8 @@ void readLook(const JsonField& f, TrackLook& look) {
     look.cliff = f.color("cliff", look.cliff);
     look.ground = f.color("ground", look.ground);
     if (auto s = f.optional("groundSurface"))
-        look.groundSurface = s->oneOf({"grass", "sand", "dirt", "gravel", "concrete", "ice", "water"});
+        look.groundSurface =
+            s->oneOf({"grass", "sand", "dirt", "gravel", "concrete", "ice", "water"});
     look.hills = f.number("hills", look.hills, 0.0f, 200.0f);
     look.zone = f.color("zone", look.zone);
 }
@@ -139,7 +160,8 @@ std::vector<ScenerySpread> readScenery(const JsonField& list) {
             s.minScale = scale->at(0).number(0.1f, 10.0f);
             s.maxScale = scale->at(1).number(s.minScale, 10.0f);
         }
-        if (auto seed = f.optional("seed")) s.seed = static_cast<uint32_t>(seed->integer(0, 1 << 30));
+        if (auto seed = f.optional("seed"))
+            s.seed = static_cast<uint32_t>(seed->integer(0, 1 << 30));
         out.push_back(s);
     }
     return out;
@@ -180,7 +202,8 @@ void checkGeometry(const TrackData& t, const JsonField& points) {
 
 }  // namespace
 
-TrackData parseTrack(const nlohmann::json& document, const std::string& file, const std::string& id) {
+TrackData parseTrack(const nlohmann::json& document, const std::string& file,
+                     const std::string& id) {
     JsonField root(document, file);
     root.allowOnly({"name", "layout", "road", "points", "start", "finalLap", "finish", "driftZones",
                     "drop", "look", "props", "scenery"});
@@ -227,13 +250,17 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file, co
 
     const float run = t.runLength();
     if (run < 0.75f * length)
-        throw ContentError(file, "finish", "lies only " + metres(run) + " after the start; the run must cover at least "
-                            "three quarters of the route (" + metres(0.75f * length) + ")");
+        throw ContentError(file, "finish",
+                           "lies only " + metres(run) +
+                               " after the start; the run must cover at least "
+                               "three quarters of the route (" +
+                               metres(0.75f * length) + ")");
     const float toFinalLap = t.centerLine().routeDistance(t.start, t.finalLap);
     if (toFinalLap < 0.5f * run || toFinalLap > run - 40.0f)
-        root["finalLap"].fail("must lie in the second half of the run and at least 40 m before the "
-                              "finish (it is " + metres(toFinalLap) + " after the start of a " +
-                              metres(run) + " run)");
+        root["finalLap"].fail(
+            "must lie in the second half of the run and at least 40 m before the "
+            "finish (it is " +
+            metres(toFinalLap) + " after the start of a " + metres(run) + " run)");
     t.checkpoint = t.centerLine().normalize(t.start + toFinalLap * 0.5f);
 
     JsonField zones = root["driftZones"];
@@ -245,7 +272,8 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file, co
         z.allowOnly({"from", "to"});
         DriftZone zone{readDistance(z["from"], length), readDistance(z["to"], length)};
         if (zone.to <= zone.from) z["to"].fail("must lie beyond \"from\"");
-        if (zone.length() < 40.0f) z.fail("is only " + metres(zone.length()) + " long (at least 40 m)");
+        if (zone.length() < 40.0f)
+            z.fail("is only " + metres(zone.length()) + " long (at least 40 m)");
         float fromRun = t.centerLine().routeDistance(t.start, zone.from);
         float toRun = t.centerLine().routeDistance(t.start, zone.to);
         if (fromRun < 30.0f || toRun > run || toRun < fromRun)
@@ -257,7 +285,8 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file, co
     }
 
     if (auto look = root.optional("look")) readLook(*look, t.look);
-    if (auto props = root.optional("props")) t.props = readProps(*props, length, t.shoulderWidth + t.kerbWidth);
+    if (auto props = root.optional("props"))
+        t.props = readProps(*props, length, t.shoulderWidth + t.kerbWidth);
     if (auto scenery = root.optional("scenery")) t.scenery = readScenery(*scenery);
 
     checkGeometry(t, points);
@@ -274,8 +303,9 @@ TrackData loadTrack(const std::string& path) {
         // nlohmann's message carries the line and column.
         std::string what = e.what();
         auto cut = what.find("parse error");
-        throw ContentError(path, "", "is not valid JSON (" +
-                                         (cut == std::string::npos ? what : what.substr(cut)) + ")");
+        throw ContentError(
+            path, "",
+            "is not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
     }
     return parseTrack(document, path, std::filesystem::path(path).stem().string());
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Reads and checks a track file (content/tracks/trackNN.json; the format is described in
 // content/tracks/FORMAT.md). Anything wrong throws a ContentError naming the file and the field.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "content/TrackData.h"
 
@@ -17,6 +16,7 @@ inline constexpr int kMinDriftZones = 3;
 // Reads the file at `path`; `id` defaults to the file's stem ("track03").
 TrackData loadTrack(const std::string& path);
 // The same from an already parsed document; `file` is only used in messages and as the source.
-TrackData parseTrack(const nlohmann::json& document, const std::string& file, const std::string& id);
+TrackData parseTrack(const nlohmann::json& document, const std::string& file,
+                     const std::string& id);
 
 }  // namespace content

@@ -33,16 +33,19 @@ void TrackProps::solidBox(ColliderMesh& out, const Mat4& m, const Vec3& centre, 
     const Vec3 h = size * 0.5f;
     Vec3 c[8];
     for (int i = 0; i < 8; ++i) {
-        Vec3 local = centre + Vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+        Vec3 local =
+            centre + Vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
         c[i] = Vec3(m * engine::Vec4(local, 1.0f));
     }
     const Vec3 mid = Vec3(m * engine::Vec4(centre, 1.0f));
-    const int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    const int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                             {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
     for (const auto& f : faces) {
         const uint32_t base = static_cast<uint32_t>(out.vertices.size());
         for (int k = 0; k < 4; ++k) out.vertices.push_back(c[f[k]]);
         auto tri = [&](uint32_t a, uint32_t b, uint32_t d) {
-            Vec3 n = glm::cross(out.vertices[b] - out.vertices[a], out.vertices[d] - out.vertices[a]);
+            Vec3 n =
+                glm::cross(out.vertices[b] - out.vertices[a], out.vertices[d] - out.vertices[a]);
             if (glm::dot(n, out.vertices[a] - mid) < 0.0f) std::swap(b, d);
             out.indices.insert(out.indices.end(), {a, b, d});
         };
@@ -66,9 +69,15 @@ void TrackProps::roadside(const TrackData& track, PropMeshSet& out) {
                 continue;
             std::vector<float> sides;
             switch (row.side) {
-                case PropSide::Left: sides = {-1.0f}; break;
-                case PropSide::Right: sides = {1.0f}; break;
-                case PropSide::Both: sides = {-1.0f, 1.0f}; break;
+                case PropSide::Left:
+                    sides = {-1.0f};
+                    break;
+                case PropSide::Right:
+                    sides = {1.0f};
+                    break;
+                case PropSide::Both:
+                    sides = {-1.0f, 1.0f};
+                    break;
                 case PropSide::Outside:
                     if (std::abs(p.curvature) < 1.0f / 160.0f) continue;
                     sides = {p.curvature > 0.0f ? -1.0f : 1.0f};
@@ -117,7 +126,8 @@ void TrackProps::scenery(const TrackData& track, const TrackTerrain& terrain, Pr
             const float yaw = random.range(0.0f, 360.0f);
             const float scale = random.range(spread.minScale, spread.maxScale);
             const float clearance = terrain.distanceToRoad(pos.x, pos.z);
-            if (clearance < edge + spread.near + PropMeshes::footprint(spread.kind) * scale) continue;
+            if (clearance < edge + spread.near + PropMeshes::footprint(spread.kind) * scale)
+                continue;
             pos.y = terrain.heightAt(pos.x, pos.z);
             const Vec3 x = engine::yawRotation(yaw) * engine::kRight;
             const Vec3 z = engine::yawRotation(yaw) * Vec3(0.0f, 0.0f, 1.0f);

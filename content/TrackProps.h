@@ -17,7 +17,7 @@ struct PropMeshSet {
 };
 
 class TrackProps {
-public:
+  public:
     static void roadside(const TrackData& track, PropMeshSet& out);
     static void scenery(const TrackData& track, const TrackTerrain& terrain, PropMeshSet& out);
     // A solid box of a prop (in its frame `m`) as collider triangles.

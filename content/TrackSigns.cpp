@@ -20,8 +20,9 @@ std::string TrackSigns::finalLapText(const TrackData& track) {
     return track.closed ? "FINAL LAP" : "FINISH AHEAD";
 }
 
-void TrackSigns::gantry(const TrackData& track, float distance, GantryStyle style, const std::string& text,
-                        engine::Mesh& out, engine::Mesh& letters, ColliderMesh& solids) {
+void TrackSigns::gantry(const TrackData& track, float distance, GantryStyle style,
+                        const std::string& text, engine::Mesh& out, engine::Mesh& letters,
+                        ColliderMesh& solids) {
     const CenterLinePoint p = track.centerLine().at(distance);
     const Vec3 f = glm::normalize(Vec3(p.forward.x, 0.0f, p.forward.z));
     // Local frame: x to the road's right, y up, z towards the oncoming cars.
@@ -40,11 +41,21 @@ void TrackSigns::gantry(const TrackData& track, float distance, GantryStyle styl
     const Color postColor = zone ? track.look.zone : kSteel;
     Color beam = kBlack, ink = kWhite;
     switch (style) {
-        case GantryStyle::Start: beam = Color{0.12f, 0.35f, 0.75f}; break;
-        case GantryStyle::Finish: beam = kBlack; break;
-        case GantryStyle::FinalLap: beam = kYellow, ink = kBlack; break;
-        case GantryStyle::ZoneEntry: beam = track.look.zone, ink = kWhite; break;
-        case GantryStyle::ZoneExit: beam = Color{0.1f, 0.1f, 0.12f}, ink = track.look.zone; break;
+        case GantryStyle::Start:
+            beam = Color{0.12f, 0.35f, 0.75f};
+            break;
+        case GantryStyle::Finish:
+            beam = kBlack;
+            break;
+        case GantryStyle::FinalLap:
+            beam = kYellow, ink = kBlack;
+            break;
+        case GantryStyle::ZoneEntry:
+            beam = track.look.zone, ink = kWhite;
+            break;
+        case GantryStyle::ZoneExit:
+            beam = Color{0.1f, 0.1f, 0.12f}, ink = track.look.zone;
+            break;
     }
     const Vec3 postSize{0.45f, beamY + beamH * 0.5f, 0.45f};
     for (float side : {-1.0f, 1.0f}) {
@@ -64,7 +75,8 @@ void TrackSigns::gantry(const TrackData& track, float distance, GantryStyle styl
                 w.box({x + cell * 0.5f, y, 0.0f}, {cell, cell, 0.3f}, k % 2 ? kWhite : kBlack);
             }
     }
-    const float pixel = std::min(beamH * 0.8f / 7.0f, (2.0f * half - 1.0f) / PixelFont::width(text, 1.0f));
+    const float pixel =
+        std::min(beamH * 0.8f / 7.0f, (2.0f * half - 1.0f) / PixelFont::width(text, 1.0f));
     MeshWriter lw(letters);
     lw.setTransform(m);
     PixelFont::write(lw, text, {0.0f, beamY, 0.2f}, pixel, 0.06f, ink);

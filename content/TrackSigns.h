@@ -12,11 +12,12 @@ namespace content {
 enum class GantryStyle { Start, Finish, FinalLap, ZoneEntry, ZoneExit };
 
 class TrackSigns {
-public:
+  public:
     // A gantry across the road at `distance`, facing oncoming cars; its posts go into `solids`.
     // The lettering goes into `letters`, drawn unlit so it reads at dusk and at night too.
-    static void gantry(const TrackData& track, float distance, GantryStyle style, const std::string& text,
-                       engine::Mesh& out, engine::Mesh& letters, ColliderMesh& solids);
+    static void gantry(const TrackData& track, float distance, GantryStyle style,
+                       const std::string& text, engine::Mesh& out, engine::Mesh& letters,
+                       ColliderMesh& solids);
     // The text the final-lap sign shows: a circuit's last lap, or a sprint's last stretch.
     static std::string finalLapText(const TrackData& track);
 };

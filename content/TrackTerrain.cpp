@@ -15,7 +15,8 @@ using engine::Vec3;
 namespace {
 
 float hash2(int x, int z, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u + seed * 2246822519u;
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u +
+                 seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xffffff) / 16777215.0f;
@@ -56,7 +57,8 @@ Color shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; 
 
 }  // namespace
 
-TrackTerrain::TrackTerrain(const TrackData& track, float cell, float margin) : track_(track), cell_(cell) {
+TrackTerrain::TrackTerrain(const TrackData& track, float cell, float margin)
+    : track_(track), cell_(cell) {
     const auto& pts = track.centerLine().points();
     float loX = std::numeric_limits<float>::max(), hiX = -loX, loZ = loX, hiZ = -loX;
     for (const auto& p : pts) {
@@ -90,16 +92,22 @@ TrackTerrain::TrackTerrain(const TrackData& track, float cell, float margin) : t
     const float hillReach = edgeMax + 220.0f;  // where the hills reach their full height
 
     auto splat = [&](const CenterLinePoint& sp, float radius, auto&& fn) {
-        const int i0 = std::max(0, static_cast<int>(std::floor((sp.position.x - radius - x0_) / cell)));
-        const int i1 = std::min(nx_ - 1, static_cast<int>(std::ceil((sp.position.x + radius - x0_) / cell)));
-        const int k0 = std::max(0, static_cast<int>(std::floor((sp.position.z - radius - z0_) / cell)));
-        const int k1 = std::min(nz_ - 1, static_cast<int>(std::ceil((sp.position.z + radius - z0_) / cell)));
+        const int i0 =
+            std::max(0, static_cast<int>(std::floor((sp.position.x - radius - x0_) / cell)));
+        const int i1 =
+            std::min(nx_ - 1, static_cast<int>(std::ceil((sp.position.x + radius - x0_) / cell)));
+        const int k0 =
+            std::max(0, static_cast<int>(std::floor((sp.position.z - radius - z0_) / cell)));
+        const int k1 =
+            std::min(nz_ - 1, static_cast<int>(std::ceil((sp.position.z + radius - z0_) / cell)));
         for (int k = k0; k <= k1; ++k)
             for (int i = i0; i <= i1; ++i) {
                 const float dx = x0_ + cell * static_cast<float>(i) - sp.position.x;
                 const float dz = z0_ + cell * static_cast<float>(k) - sp.position.z;
                 const float d2 = dx * dx + dz * dz;
-                if (d2 <= radius * radius) fn(static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i), std::sqrt(d2));
+                if (d2 <= radius * radius)
+                    fn(static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i),
+                       std::sqrt(d2));
             }
     };
 
@@ -116,17 +124,21 @@ TrackTerrain::TrackTerrain(const TrackData& track, float cell, float margin) : t
 
     for (int k = 0; k < nz_; ++k) {
         for (int i = 0; i < nx_; ++i) {
-            const size_t v = static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i);
-            const float x = x0_ + cell * static_cast<float>(i), z = z0_ + cell * static_cast<float>(k);
+            const size_t v =
+                static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i);
+            const float x = x0_ + cell * static_cast<float>(i),
+                        z = z0_ + cell * static_cast<float>(k);
             const float nearest = roadDistance_[v];
             float h = followY[v] - drop;
             if (hills > 0.0f) {
                 float n = fbm(x / 180.0f, z / 180.0f, seed);
                 h += hills * n * smoothstep(edgeMax + 15.0f, hillReach, nearest);
             } else if (track.look.groundSurface != "water") {
-                h += 1.2f * (fbm(x / 60.0f, z / 60.0f, seed) - 0.5f) * smoothstep(edgeMax, edgeMax + 60.0f, nearest);
+                h += 1.2f * (fbm(x / 60.0f, z / 60.0f, seed) - 0.5f) *
+                     smoothstep(edgeMax, edgeMax + 60.0f, nearest);
             }
-            // Towards the grid's rim the ground settles to the far level, so it meets the far plane.
+            // Towards the grid's rim the ground settles to the far level, so it meets the far
+            // plane.
             float rim = std::min({x - x0_, maxX() - x, z - z0_, maxZ() - z});
             h = h + (farLevel_ - h) * (1.0f - smoothstep(0.0f, 160.0f, rim));
             heights_[v] = h;
@@ -163,7 +175,8 @@ float TrackTerrain::distanceToRoad(float x, float z) const {
     // themselves do.
     const float fx = std::clamp((x - x0_) / cell_, 0.0f, static_cast<float>(nx_ - 1));
     const float fz = std::clamp((z - z0_) / cell_, 0.0f, static_cast<float>(nz_ - 1));
-    const size_t v = static_cast<size_t>(std::lround(fz)) * static_cast<size_t>(nx_) + static_cast<size_t>(std::lround(fx));
+    const size_t v = static_cast<size_t>(std::lround(fz)) * static_cast<size_t>(nx_) +
+                     static_cast<size_t>(std::lround(fx));
     const float coarse = roadDistance_[v] - cell_;
     if (coarse > 60.0f) return coarse;
     float best = std::numeric_limits<float>::max();
@@ -174,57 +187,77 @@ float TrackTerrain::distanceToRoad(float x, float z) const {
     return std::sqrt(best);
 }
 
-engine::Mesh TrackTerrain::mesh(const TrackLook& look) const {
-    engine::Mesh mesh("Terrain");
-    MeshWriter out(mesh);
+std::vector<engine::Mesh> TrackTerrain::meshes(const TrackLook& look, int tileCells) const {
     const uint32_t seed = static_cast<uint32_t>(std::hash<std::string>{}(track_.id)) + 99u;
     const bool water = look.groundSurface == "water";
     const float base = track_.groundHeight();
-    std::vector<uint32_t> index(heights_.size());
-    for (int k = 0; k < nz_; ++k) {
-        for (int i = 0; i < nx_; ++i) {
-            const float x = x0_ + cell_ * static_cast<float>(i), z = z0_ + cell_ * static_cast<float>(k);
-            const float h = at(i, k);
-            // Normal from the neighbours (central differences).
-            float hl = at(std::max(i - 1, 0), k), hr = at(std::min(i + 1, nx_ - 1), k);
-            float hd = at(i, std::max(k - 1, 0)), hu = at(i, std::min(k + 1, nz_ - 1));
-            Vec3 n = glm::normalize(Vec3(hl - hr, 2.0f * cell_, hd - hu));
-            float patch = fbm(x / 45.0f, z / 45.0f, seed);
-            Color c = shade(look.ground, 0.86f + 0.28f * patch);
-            if (water) {
-                // Deeper water further out; a pale rim at the cliffs' feet.
-                const float d = roadDistance_[static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i)];
-                c = mixColor(shade(look.ground, 1.25f), shade(look.ground, 0.8f), smoothstep(20.0f, 300.0f, d));
-            } else {
-                // Steep slopes show bare rock; high ground is a little lighter.
-                float steep = smoothstep(0.45f, 0.8f, 1.0f - n.y);
-                c = mixColor(c, shade(look.cliff, 0.95f), steep * 0.8f);
-                c = shade(c, 1.0f + 0.12f * smoothstep(base, base + 80.0f, h));
-            }
-            index[static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i)] = out.vertex({x, h, z}, c, n);
+    auto vertexAt = [&](MeshWriter& out, int i, int k) {
+        const float x = x0_ + cell_ * static_cast<float>(i),
+                    z = z0_ + cell_ * static_cast<float>(k);
+        const float h = at(i, k);
+        // Normal from the neighbours (central differences).
+        float hl = at(std::max(i - 1, 0), k), hr = at(std::min(i + 1, nx_ - 1), k);
+        float hd = at(i, std::max(k - 1, 0)), hu = at(i, std::min(k + 1, nz_ - 1));
+        Vec3 n = glm::normalize(Vec3(hl - hr, 2.0f * cell_, hd - hu));
+        float patch = fbm(x / 45.0f, z / 45.0f, seed);
+        Color c = shade(look.ground, 0.86f + 0.28f * patch);
+        if (water) {
+            // Deeper water further out; a pale rim at the cliffs' feet.
+            const float d = roadDistance_[static_cast<size_t>(k) * static_cast<size_t>(nx_) +
+                                          static_cast<size_t>(i)];
+            c = mixColor(shade(look.ground, 1.25f), shade(look.ground, 0.8f),
+                         smoothstep(20.0f, 300.0f, d));
+        } else {
+            // Steep slopes show bare rock; high ground is a little lighter.
+            float steep = smoothstep(0.45f, 0.8f, 1.0f - n.y);
+            c = mixColor(c, shade(look.cliff, 0.95f), steep * 0.8f);
+            c = shade(c, 1.0f + 0.12f * smoothstep(base, base + 80.0f, h));
         }
-    }
-    for (int k = 0; k + 1 < nz_; ++k) {
-        for (int i = 0; i + 1 < nx_; ++i) {
-            auto id = [&](int a, int b) { return index[static_cast<size_t>(b) * static_cast<size_t>(nx_) + static_cast<size_t>(a)]; };
-            out.triangle(id(i, k), id(i, k + 1), id(i + 1, k), engine::kUp);
-            out.triangle(id(i + 1, k), id(i, k + 1), id(i + 1, k + 1), engine::kUp);
+        return out.vertex({x, h, z}, c, n);
+    };
+
+    // In tiles, so the renderer can skip the ones out of view.
+    std::vector<engine::Mesh> out;
+    tileCells = std::max(tileCells, 1);
+    for (int k0 = 0; k0 + 1 < nz_; k0 += tileCells) {
+        for (int i0 = 0; i0 + 1 < nx_; i0 += tileCells) {
+            const int k1 = std::min(k0 + tileCells, nz_ - 1),
+                      i1 = std::min(i0 + tileCells, nx_ - 1);
+            engine::Mesh tile("Terrain");
+            MeshWriter w(tile);
+            const int width = i1 - i0 + 1;
+            std::vector<uint32_t> index;
+            for (int k = k0; k <= k1; ++k)
+                for (int i = i0; i <= i1; ++i) index.push_back(vertexAt(w, i, k));
+            auto id = [&](int a, int b) {
+                return index[static_cast<size_t>((b - k0) * width + (a - i0))];
+            };
+            for (int k = k0; k < k1; ++k)
+                for (int i = i0; i < i1; ++i) {
+                    w.triangle(id(i, k), id(i, k + 1), id(i + 1, k), engine::kUp);
+                    w.triangle(id(i + 1, k), id(i, k + 1), id(i + 1, k + 1), engine::kUp);
+                }
+            w.finish();
+            out.push_back(std::move(tile));
         }
     }
     // The far ground: a wide ring out to where the fog swallows everything.
+    engine::Mesh ring("FarGround");
+    MeshWriter w(ring);
     const float far = 3000.0f;
     const Color farColor = water ? shade(look.ground, 0.8f) : shade(look.ground, 0.95f);
     const float y = farLevel_ - 0.3f;
     const float ax = minX(), bx = maxX(), az = minZ(), bz = maxZ();
     auto slab = [&](float x0, float z0, float x1, float z1) {
-        out.quad({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, farColor, engine::kUp);
+        w.quad({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, farColor, engine::kUp);
     };
     slab(ax - far, az - far, bx + far, az);
     slab(ax - far, bz, bx + far, bz + far);
     slab(ax - far, az, ax, bz);
     slab(bx, az, bx + far, bz);
-    out.finish();
-    return mesh;
+    w.finish();
+    out.push_back(std::move(ring));
+    return out;
 }
 
 void TrackTerrain::colliderMesh(int stride, float lift, std::vector<Vec3>& vertices,

@@ -10,7 +10,7 @@
 namespace content {
 
 class TrackTerrain {
-public:
+  public:
     explicit TrackTerrain(const TrackData& track, float cell = 10.0f, float margin = 520.0f);
 
     // Height of the ground at a horizontal position (clamped to the grid's edge outside it).
@@ -25,14 +25,17 @@ public:
     // The level of the far ground around the grid.
     float farLevel() const { return farLevel_; }
 
-    // The coloured render mesh (the far ground around it included).
-    engine::Mesh mesh(const TrackLook& look) const;
+    // The coloured render meshes: square tiles of `tileCells` grid cells, then the far ground
+    // around them.
+    std::vector<engine::Mesh> meshes(const TrackLook& look, int tileCells = 16) const;
     // A coarser copy for collisions, lifted by `lift` metres (a trigger just above the ground).
     void colliderMesh(int stride, float lift, std::vector<engine::Vec3>& vertices,
                       std::vector<uint32_t>& indices) const;
 
-private:
-    float at(int i, int k) const { return heights_[static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i)]; }
+  private:
+    float at(int i, int k) const {
+        return heights_[static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i)];
+    }
 
     const TrackData& track_;
     float cell_;

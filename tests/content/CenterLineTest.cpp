@@ -15,7 +15,8 @@ using engine::Vec3;
 CenterLine circle(float radius, int points = 24) {
     std::vector<ControlPoint> cps;
     for (int i = 0; i < points; ++i) {
-        float a = 2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / static_cast<float>(points);
+        float a =
+            2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / static_cast<float>(points);
         // Heading a: x = sin, z = -cos (north is -Z); clockwise means the angle grows.
         cps.push_back({Vec3(radius * std::sin(a), 0.0f, -radius * std::cos(a)), 10.0f});
     }
@@ -25,7 +26,8 @@ CenterLine circle(float radius, int points = 24) {
 TEST(CenterLine, CircleHasItsCircumferenceAndCurvature) {
     for (float r : {40.0f, 120.0f}) {
         CenterLine line = circle(r);
-        EXPECT_NEAR(line.length(), 2.0f * static_cast<float>(M_PI) * r, 0.005f * 2.0f * static_cast<float>(M_PI) * r);
+        EXPECT_NEAR(line.length(), 2.0f * static_cast<float>(M_PI) * r,
+                    0.005f * 2.0f * static_cast<float>(M_PI) * r);
         for (const auto& p : line.points()) {
             EXPECT_NEAR(p.curvature, 1.0f / r, 0.05f / r) << "r " << r << " at " << p.distance;
             // Clockwise round the origin: the centre is always on the right.
@@ -37,7 +39,8 @@ TEST(CenterLine, CircleHasItsCircumferenceAndCurvature) {
 TEST(CenterLine, HeadingFollowsTheCompass) {
     // Straight east: heading 90, right is south (+Z).
     CenterLine east = CenterLine::fromControlPoints(
-        {{Vec3(0, 0, 0), 10}, {Vec3(50, 0, 0), 10}, {Vec3(100, 0, 0), 10}, {Vec3(150, 0, 0), 10}}, false);
+        {{Vec3(0, 0, 0), 10}, {Vec3(50, 0, 0), 10}, {Vec3(100, 0, 0), 10}, {Vec3(150, 0, 0), 10}},
+        false);
     const auto mid = east.at(75.0f);
     EXPECT_NEAR(mid.heading, 90.0f, 0.01f);
     EXPECT_NEAR(mid.right.z, 1.0f, 1e-4f);
@@ -45,12 +48,16 @@ TEST(CenterLine, HeadingFollowsTheCompass) {
 }
 
 TEST(CenterLine, ProjectionGivesDistanceAndSide) {
-    CenterLine north = CenterLine::fromControlPoints(
-        {{Vec3(0, 0, 0), 10}, {Vec3(0, 0, -100), 10}, {Vec3(0, 0, -200), 10}, {Vec3(0, 5, -300), 10}}, false);
+    CenterLine north = CenterLine::fromControlPoints({{Vec3(0, 0, 0), 10},
+                                                      {Vec3(0, 0, -100), 10},
+                                                      {Vec3(0, 0, -200), 10},
+                                                      {Vec3(0, 5, -300), 10}},
+                                                     false);
     struct Case {
         Vec3 p;
         float distance, lateral;
-    } cases[] = {{{3, 0, -50}, 50, 3}, {{-4, 0, -120}, 120, -4}, {{0, 0, 20}, 0, 0}, {{1, 0, -400}, 300, 1}};
+    } cases[] = {
+        {{3, 0, -50}, 50, 3}, {{-4, 0, -120}, 120, -4}, {{0, 0, 20}, 0, 0}, {{1, 0, -400}, 300, 1}};
     for (const Case& c : cases) {
         auto pr = north.project(c.p);
         EXPECT_NEAR(pr.distance, c.distance, 0.5f) << c.p.z;
@@ -86,7 +93,8 @@ TEST(CenterLine, TransformTurnsHeadings) {
 }
 
 TEST(CenterLine, RejectsTooFewPoints) {
-    EXPECT_THROW(CenterLine::fromControlPoints({{Vec3(0), 10}, {Vec3(0, 0, -10), 10}}, true), std::invalid_argument);
+    EXPECT_THROW(CenterLine::fromControlPoints({{Vec3(0), 10}, {Vec3(0, 0, -10), 10}}, true),
+                 std::invalid_argument);
     EXPECT_THROW(CenterLine::fromControlPoints({{Vec3(0), 10}}, false), std::invalid_argument);
 }
 

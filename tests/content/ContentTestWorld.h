@@ -19,7 +19,7 @@ namespace contenttest {
 inline const content::RaceContent& raceContent() { return *content::RaceContent::shared(); }
 
 class ContentTestWorld : public ::testing::Test {
-protected:
+  protected:
     ContentTestWorld() {
         engine::Prefs::setCurrent(engine::Prefs::inMemory());
         engine::Input::reset();
@@ -32,7 +32,9 @@ protected:
     }
 
     static int32_t stored(const std::string& key) { return engine::Prefs::current().readInt(key); }
-    static void store(const std::string& key, int32_t value) { engine::Prefs::current().writeInt(key, value); }
+    static void store(const std::string& key, int32_t value) {
+        engine::Prefs::current().writeInt(key, value);
+    }
 
     void frame() {
         engine::Input::beginFrame();

@@ -26,29 +26,54 @@ namespace {
 using engine::GameObject;
 
 class RaceScene : public contenttest::ContentTestWorld {
-protected:
+  protected:
     void open() {
         const auto& content = contenttest::raceContent();
-        int index = app.world.addScene("Race", [&content](engine::Scene& s) { content::buildRaceScene(s, content); });
+        int index = app.world.addScene(
+            "Race", [&content](engine::Scene& s) { content::buildRaceScene(s, content); });
         app.world.loadSceneNow(index);
     }
-    game::GameController& controller() { return *find("GameController").getComponent<game::GameController>(); }
+    game::GameController& controller() {
+        return *find("GameController").getComponent<game::GameController>();
+    }
 };
 
-const char* const kRaceNames[] = {
-    "GameCanvas", "PauseCanvas", "GameOverCanvas", "FinishCanvas", "ControlsArrows", "ControlsSteering",
-    "SmokeEmitter", "FinalLapSign", "ButtonPause", "ButtonContinue", "ButtonRestart", "ButtonExitLevel", "ButtonMenu",
-    "ButtonSmokeOn", "ButtonSmokeOff", "TextKmh", "TextMph", "TextCarAngle", "TextGear", "TextRpm", "TextPoints",
-    "TextRunMoney", "TextDriftPointsEarned", "TextMoneyEarned", "TextGlobalDriftPoints", "TextTotalMoney"};
+const char* const kRaceNames[] = {"GameCanvas",
+                                  "PauseCanvas",
+                                  "GameOverCanvas",
+                                  "FinishCanvas",
+                                  "ControlsArrows",
+                                  "ControlsSteering",
+                                  "SmokeEmitter",
+                                  "FinalLapSign",
+                                  "ButtonPause",
+                                  "ButtonContinue",
+                                  "ButtonRestart",
+                                  "ButtonExitLevel",
+                                  "ButtonMenu",
+                                  "ButtonSmokeOn",
+                                  "ButtonSmokeOff",
+                                  "TextKmh",
+                                  "TextMph",
+                                  "TextCarAngle",
+                                  "TextGear",
+                                  "TextRpm",
+                                  "TextPoints",
+                                  "TextRunMoney",
+                                  "TextDriftPointsEarned",
+                                  "TextMoneyEarned",
+                                  "TextGlobalDriftPoints",
+                                  "TextTotalMoney"};
 
 TEST_F(RaceScene, HasEveryObjectTheScriptsName) {
     open();
     for (const char* name : kRaceNames) EXPECT_NE(app.world.findAny(name), nullptr) << name;
-    for (const char* label : {"TextKmh", "TextMph", "TextCarAngle", "TextGear", "TextRpm", "TextPoints", "TextRunMoney",
-                              "TextDriftPointsEarned", "TextMoneyEarned", "TextGlobalDriftPoints", "TextTotalMoney"})
+    for (const char* label :
+         {"TextKmh", "TextMph", "TextCarAngle", "TextGear", "TextRpm", "TextPoints", "TextRunMoney",
+          "TextDriftPointsEarned", "TextMoneyEarned", "TextGlobalDriftPoints", "TextTotalMoney"})
         EXPECT_NE(find(label).getComponent<engine::Text>(), nullptr) << label;
-    for (const char* button : {"ButtonPause", "ButtonContinue", "ButtonRestart", "ButtonExitLevel", "ButtonMenu",
-                               "ButtonSmokeOn", "ButtonSmokeOff"}) {
+    for (const char* button : {"ButtonPause", "ButtonContinue", "ButtonRestart", "ButtonExitLevel",
+                               "ButtonMenu", "ButtonSmokeOn", "ButtonSmokeOff"}) {
         auto* b = find(button).getComponent<engine::Button>();
         ASSERT_NE(b, nullptr) << button;
         EXPECT_FALSE(b->onClick.empty()) << button << " does nothing";
@@ -60,16 +85,19 @@ TEST_F(RaceScene, ControllerHoldsEveryCarAndTrackInOrder) {
     auto& gc = controller();
     ASSERT_EQ(gc.coches.size(), 8u);
     ASSERT_EQ(gc.levels.size(), 7u);
-    for (size_t i = 0; i < gc.coches.size(); ++i) EXPECT_EQ(gc.coches[i]->name, content::RaceCars::objectName(static_cast<int>(i)));
+    for (size_t i = 0; i < gc.coches.size(); ++i)
+        EXPECT_EQ(gc.coches[i]->name, content::RaceCars::objectName(static_cast<int>(i)));
     for (size_t i = 0; i < gc.levels.size(); ++i) {
         const auto* info = gc.levels[i]->getComponent<content::TrackInfo>();
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(&info->data(), contenttest::raceContent().tracks[i].get());
     }
-    for (auto* ref : {&gc.gameCanvas, &gc.pauseGameCanvas, &gc.gameOverCanvas, &gc.finishCanvas, &gc.mobileControlArrows,
-                      &gc.mobileControlSteering, &gc.smokeEmiter})
+    for (auto* ref : {&gc.gameCanvas, &gc.pauseGameCanvas, &gc.gameOverCanvas, &gc.finishCanvas,
+                      &gc.mobileControlArrows, &gc.mobileControlSteering, &gc.smokeEmiter})
         EXPECT_TRUE(*ref);
-    for (auto* ref : {&gc.driftPointsEarned, &gc.moneyEarned, &gc.globalDriftPoints, &gc.totalMoney}) EXPECT_TRUE(*ref);
+    for (auto* ref :
+         {&gc.driftPointsEarned, &gc.moneyEarned, &gc.globalDriftPoints, &gc.totalMoney})
+        EXPECT_TRUE(*ref);
 }
 
 TEST_F(RaceScene, EveryCarHasATaggedTriggerAndTheSceneSmoke) {
@@ -107,10 +135,16 @@ TEST_P(RaceChoice, TheChosenCarAndTrackAreSwitchedOnAndFollowed) {
     for (size_t i = 0; i < gc.levels.size(); ++i)
         EXPECT_EQ(gc.levels[i]->activeInHierarchy(), static_cast<int>(i) == GetParam().track) << i;
     ASSERT_NE(content::TrackInfo::active(), nullptr);
-    EXPECT_EQ(&content::TrackInfo::active()->data(), contenttest::raceContent().tracks[GetParam().track].get());
+    EXPECT_EQ(&content::TrackInfo::active()->data(),
+              contenttest::raceContent().tracks[GetParam().track].get());
     // The chosen track's sky, the chase camera on the chosen car, the controller reading it.
     ASSERT_NE(engine::SunLight::main(), nullptr);
-    EXPECT_TRUE(engine::SunLight::main()->gameObject().transform().parent()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(engine::SunLight::main()
+                    ->gameObject()
+                    .transform()
+                    .parent()
+                    ->gameObject()
+                    .activeInHierarchy());
     auto* chase = find("MainCamera").getComponent<vehicle::ChaseCamera>();
     EXPECT_EQ(chase->target.get(), gc.coches[GetParam().car].get());
     EXPECT_TRUE(gc.target);
@@ -129,7 +163,8 @@ TEST_F(RaceScene, ACarOnTheGridRestsOnTheRoad) {
         open();
         frames(90);  // a second and a half on the grid
         GameObject& car = *controller().coches[1];
-        const auto& line = contenttest::raceContent().tracks[static_cast<size_t>(track)]->centerLine();
+        const auto& line =
+            contenttest::raceContent().tracks[static_cast<size_t>(track)]->centerLine();
         const auto where = line.project(car.transform().position());
         EXPECT_NEAR(where.height, 0.0f, 0.3f) << "track " << track;
         EXPECT_LT(std::abs(where.lateral), 1.0f) << "track " << track;

@@ -14,8 +14,10 @@ namespace {
 using content::TrackData;
 
 class TrackFile : public ::testing::TestWithParam<int> {
-protected:
-    const TrackData& track() const { return *contenttest::raceContent().tracks.at(static_cast<size_t>(GetParam())); }
+  protected:
+    const TrackData& track() const {
+        return *contenttest::raceContent().tracks.at(static_cast<size_t>(GetParam()));
+    }
 };
 
 TEST_P(TrackFile, LoadsAndValidates) {
@@ -71,7 +73,8 @@ TEST_P(TrackFile, CenterLineSamplesAreEvenAndCarryTheRoad) {
     for (size_t i = 1; i < line.size(); ++i) {
         const auto& a = line[i - 1];
         const auto& b = line[i];
-        EXPECT_NEAR(glm::length(b.position - a.position), line.spacing(), 0.25f) << "at " << a.distance;
+        EXPECT_NEAR(glm::length(b.position - a.position), line.spacing(), 0.25f)
+            << "at " << a.distance;
         EXPECT_GE(a.width, 6.0f);
         EXPECT_NEAR(glm::length(a.right), 1.0f, 1e-3f);
         EXPECT_NEAR(a.right.y, 0.0f, 1e-5f);
@@ -89,8 +92,8 @@ TEST(TrackFiles, LayoutsAndLooksAreDistinct) {
         names.insert(t->name);
         lengths.insert(static_cast<int>(t->length() / 10.0f));
         const auto& g = t->look.ground;
-        grounds.insert(static_cast<uint32_t>(g.r * 255) << 16 | static_cast<uint32_t>(g.g * 255) << 8 |
-                       static_cast<uint32_t>(g.b * 255));
+        grounds.insert(static_cast<uint32_t>(g.r * 255) << 16 |
+                       static_cast<uint32_t>(g.g * 255) << 8 | static_cast<uint32_t>(g.b * 255));
     }
     EXPECT_EQ(names.size(), tracks.size());
     EXPECT_EQ(lengths.size(), tracks.size());

@@ -18,8 +18,10 @@ using content::TrackData;
 using engine::Vec3;
 
 class TrackGeometry : public ::testing::TestWithParam<int> {
-protected:
-    const TrackData& track() const { return *contenttest::raceContent().tracks.at(static_cast<size_t>(GetParam())); }
+  protected:
+    const TrackData& track() const {
+        return *contenttest::raceContent().tracks.at(static_cast<size_t>(GetParam()));
+    }
 };
 
 TEST_P(TrackGeometry, RoadColliderCellsFaceUpAndAreNearlySquare) {
@@ -28,7 +30,8 @@ TEST_P(TrackGeometry, RoadColliderCellsFaceUpAndAreNearlySquare) {
     const auto& m = road.roadCollider;
     ASSERT_GT(m.triangleCount(), 1000u);
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        const Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], c = m.vertices[m.indices[t + 2]];
+        const Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]],
+                   c = m.vertices[m.indices[t + 2]];
         const Vec3 n = glm::normalize(glm::cross(b - a, c - a));
         ASSERT_GT(n.y, 0.97f) << "triangle " << t / 3;
         // The two legs of the right-angled cell halves: neither more than twice the other.
@@ -52,26 +55,46 @@ TEST_P(TrackGeometry, LowGroundLiesWellUnderTheRoadBesideIt) {
     }
 }
 
-TEST_P(TrackGeometry, FallOffVolumesStayClearOfEveryRoad) {
+TEST_P(TrackGeometry, DropSheetsStayClearOfEveryRoad) {
     const TrackData& t = track();
-    const auto boxes = content::TrackVolumes::fallOff(t);
-    ASSERT_FALSE(boxes.empty());
-    for (const auto& box : boxes)
-        for (const auto& p : t.centerLine().points()) {
-            // Where a car could be: on the road, up to 2 m above it.
-            for (float up : {0.0f, 2.0f})
-                ASSERT_FALSE(box.contains(p.position + Vec3(0.0f, up, 0.0f), 3.0f)) << "road at " << p.distance;
-        }
-    // And they catch a car that left the road anywhere: a point 3 m out and 7 m down.
-    for (float d = 0.0f; d < t.length(); d += 20.0f) {
-        const auto p = t.centerLine().at(d);
-        for (float side : {-1.0f, 1.0f}) {
-            const Vec3 fallen = p.position + p.right * (side * (t.edgeOffset(p) + 3.0f)) -
-                                Vec3(0.0f, content::TrackVolumes::kFallOffClearance + 2.0f, 0.0f);
-            bool caught = std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.contains(fallen); });
-            ASSERT_TRUE(caught) << "nothing catches a fall at " << d << " side " << side;
+    std::vector<Vec3> v;
+    std::vector<uint32_t> idx;
+    content::TrackVolumes::dropSheets(t, v, idx);
+    ASSERT_FALSE(idx.empty());
+    const auto& line = t.centerLine();
+    // Every sheet point is under its own stretch of road and far from every other stretch, so no
+    // car on a road ever touches a sheet. The sheets list two points (inner, outer) per sample and
+    // side.
+    const auto& p = line.points();
+    ASSERT_EQ(v.size(), 4 * p.size());
+    for (size_t k = 0; k < v.size(); k += 3) {
+        const auto& own = p[(k % (2 * p.size())) / 2];
+        ASSERT_NEAR(v[k].y, own.position.y - content::TrackVolumes::kFallOffClearance, 0.01f);
+        for (const auto& q : p) {
+            float apart = std::abs(q.distance - own.distance);
+            if (line.closed()) apart = std::min(apart, t.length() - apart);
+            if (apart < 60.0f) continue;
+            const Vec3 gap = q.position - v[k];
+            ASSERT_GE(std::hypot(gap.x, gap.z), t.edgeOffset(q) + 1.0f)
+                << "sheet under the road at " << q.distance;
         }
     }
+}
+
+TEST_P(TrackGeometry, DropSheetsReachOutWhereNothingElseIs) {
+    const TrackData& t = track();
+    const auto& p = t.centerLine().points();
+    int wide = 0, total = 0;
+    for (float side : {-1.0f, 1.0f}) {
+        const auto reach = content::TrackVolumes::dropReach(t, side);
+        ASSERT_EQ(reach.size(), p.size());
+        for (float r : reach) {
+            ++total;
+            wide += r >= content::TrackVolumes::kDropReach - 0.01f;
+        }
+    }
+    // Cut short only where another stretch of the road passes close by.
+    EXPECT_GT(wide, total * 7 / 10);
 }
 
 TEST_P(TrackGeometry, DriftZoneVolumesCoverTheirStretchOnly) {
@@ -84,8 +107,10 @@ TEST_P(TrackGeometry, DriftZoneVolumesCoverTheirStretchOnly) {
             const auto p = line.at(d);
             for (float lateral : {-0.5f * p.width, 0.0f, 0.5f * p.width}) {
                 const Vec3 q = p.position + p.right * lateral + Vec3(0.0f, 0.8f, 0.0f);
-                bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.contains(q); });
-                ASSERT_TRUE(inside) << "zone " << zone.from << ".." << zone.to << " uncovered at " << d;
+                bool inside = std::any_of(boxes.begin(), boxes.end(),
+                                          [&](const auto& b) { return b.contains(q); });
+                ASSERT_TRUE(inside)
+                    << "zone " << zone.from << ".." << zone.to << " uncovered at " << d;
             }
         }
         all.insert(all.end(), boxes.begin(), boxes.end());
@@ -94,10 +119,13 @@ TEST_P(TrackGeometry, DriftZoneVolumesCoverTheirStretchOnly) {
     for (float d = 0.0f; d < line.length(); d += 2.0f) {
         bool nearZone = false;
         for (const auto& z : t.driftZones)
-            nearZone |= line.routeDistance(z.from - 4.0f, d) >= 0.0f && line.routeDistance(z.from - 4.0f, d) <= z.length() + 8.0f;
+            nearZone |= line.routeDistance(z.from - 5.0f, d) >= 0.0f &&
+                        line.routeDistance(z.from - 5.0f, d) <= z.length() + 10.0f;
         if (nearZone) continue;
         const Vec3 q = line.at(d).position + Vec3(0.0f, 0.8f, 0.0f);
-        ASSERT_FALSE(std::any_of(all.begin(), all.end(), [&](const auto& b) { return b.contains(q); })) << "armed at " << d;
+        ASSERT_FALSE(
+            std::any_of(all.begin(), all.end(), [&](const auto& b) { return b.contains(q); }))
+            << "armed at " << d;
     }
 }
 

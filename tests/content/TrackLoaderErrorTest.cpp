@@ -1,6 +1,5 @@
 // A broken track file is refused with one message naming the file and the field at fault.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -55,8 +54,16 @@ const BrokenCase kCases[] = {
     {"a misspelt look setting", [](json& d) { d["look"]["fogDensty"] = 0.01; }, "look.fogDensty"},
     {"a road too narrow", [](json& d) { d["road"]["width"] = 3; }, "road.width"},
     {"a bad colour", [](json& d) { d["look"]["ground"] = "#12345"; }, "look.ground"},
-    {"a colour component out of range", [](json& d) { d["look"]["road"] = json::array({0.2, 1.5, 0.2}); }, "look.road[1]"},
-    {"a point with two numbers", [](json& d) { d["points"][3] = json::array({1, 2}); }, "points[3]"},
+    {"a colour component out of range",
+     [](json& d) {
+         d["look"]["road"] = json::array({0.2, 1.5, 0.2});
+     },
+     "look.road[1]"},
+    {"a point with two numbers",
+     [](json& d) {
+         d["points"][3] = json::array({1, 2});
+     },
+     "points[3]"},
     {"a repeated point", [](json& d) { d["points"][5] = d["points"][4]; }, "points[5]"},
     {"a route too short",
      [](json& d) {
@@ -73,25 +80,36 @@ const BrokenCase kCases[] = {
      },
      "points"},
     {"a cliff-steep road", [](json& d) { d["points"][6][1] = 60; }, "points"},
-    {"two drift zones", [](json& d) { d["driftZones"].erase(2); d["driftZones"].erase(1); }, "driftZones"},
-    {"a zone that ends before it starts", [](json& d) { d["driftZones"][1]["to"] = 100; }, "driftZones[1].to"},
-    {"a zone that is too short", [](json& d) { d["driftZones"][0]["to"] = d["driftZones"][0]["from"].get<double>() + 20; },
+    {"two drift zones",
+     [](json& d) {
+         d["driftZones"].erase(2);
+         d["driftZones"].erase(1);
+     },
+     "driftZones"},
+    {"a zone that ends before it starts", [](json& d) { d["driftZones"][1]["to"] = 100; },
+     "driftZones[1].to"},
+    {"a zone that is too short",
+     [](json& d) { d["driftZones"][0]["to"] = d["driftZones"][0]["from"].get<double>() + 20; },
      "driftZones[0]"},
-    {"overlapping zones", [](json& d) { d["driftZones"][1]["from"] = d["driftZones"][0]["to"].get<double>() - 5; },
+    {"overlapping zones",
+     [](json& d) { d["driftZones"][1]["from"] = d["driftZones"][0]["to"].get<double>() - 5; },
      "driftZones[1].from"},
-    {"a zone beyond the route", [](json& d) { d["driftZones"][3]["to"] = 5000; }, "driftZones[3].to"},
+    {"a zone beyond the route", [](json& d) { d["driftZones"][3]["to"] = 5000; },
+     "driftZones[3].to"},
     {"a final-lap point right after the start", [](json& d) { d["finalLap"] = 60; }, "finalLap"},
     {"a finish right after the start", [](json& d) { d["finish"] = 100; }, "finish"},
     {"a start off the route", [](json& d) { d["start"] = -3; }, "start"},
     {"an unknown prop", [](json& d) { d["props"][0]["kind"] = "windmill"; }, "props[0].kind"},
     {"a prop standing on the road", [](json& d) { d["props"][0]["inset"] = 9; }, "props[0].inset"},
-    {"a scenery range that ends before it starts", [](json& d) { d["scenery"][0]["far"] = 1; }, "scenery[0].far"},
+    {"a scenery range that ends before it starts", [](json& d) { d["scenery"][0]["far"] = 1; },
+     "scenery[0].far"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenTrack, ::testing::ValuesIn(kCases));
 
 TEST(TrackLoaderFiles, UnreadableAndMalformedFilesNameTheFile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("drift-track-test-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("drift-track-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string missing = (dir / "track99.json").string();
     try {

@@ -15,13 +15,15 @@ namespace {
 
 using engine::Vec3;
 
-class TriggerChain : public contenttest::ContentTestWorld, public ::testing::WithParamInterface<int> {
-protected:
+class TriggerChain : public contenttest::ContentTestWorld,
+                     public ::testing::WithParamInterface<int> {
+  protected:
     void SetUp() override {
         store("levelActual", GetParam());
         store("CocheActivar", 0);
         const auto& content = contenttest::raceContent();
-        int index = app.world.addScene("Race", [&content](engine::Scene& s) { content::buildRaceScene(s, content); });
+        int index = app.world.addScene(
+            "Race", [&content](engine::Scene& s) { content::buildRaceScene(s, content); });
         app.world.loadSceneNow(index);
         frames(2);
         // A stand-in for the player car's sensor that the test can put anywhere.
@@ -34,7 +36,9 @@ protected:
         probe_ = &probe;
         frames(2);
     }
-    const content::TrackData& track() const { return *contenttest::raceContent().tracks[static_cast<size_t>(GetParam())]; }
+    const content::TrackData& track() const {
+        return *contenttest::raceContent().tracks[static_cast<size_t>(GetParam())];
+    }
     // The probe on the road at a distance along the route (0.8 m up, as a car's sensor would be).
     void driveTo(float distance, float lateral = 0.0f, float up = 0.8f) {
         const auto p = track().centerLine().at(distance);
@@ -86,13 +90,31 @@ TEST_P(TriggerChain, StayingOnTheShoulderIsSafeGoingOverTheEdgeIsNot) {
     EXPECT_FALSE(active("FinishCanvas"));
 }
 
+TEST_P(TriggerChain, ReversingOffTheStartOfASprintEndsTheRun) {
+    const auto& t = track();
+    if (t.closed) GTEST_SKIP() << "a circuit has no end to fall off";
+    // Nose-up off the road's first metre, backwards, the tail dipping below the road.
+    driveTo(0.0f, 0.0f, 0.8f);
+    EXPECT_FALSE(active("GameOverCanvas"));
+    const auto p = t.centerLine().at(0.0f);
+    probe_->transform().localRotation = engine::yawRotation(p.heading);
+    put(p.position - glm::normalize(Vec3(p.forward.x, 0.0f, p.forward.z)) * 1.0f + Vec3(0.0f, -0.5f, 0.0f));
+    EXPECT_TRUE(active("GameOverCanvas"));
+}
+
 TEST_P(TriggerChain, FallingFromTheMiddleOfAStraightEndsTheRun) {
     const auto& t = track();
     const float at = t.start + 0.6f * t.runLength();
     const auto p = t.centerLine().at(at);
-    // Well clear of the edge, a few metres down: the drop volumes under the road.
-    driveTo(at, t.edgeOffset(p) + 12.0f, -(content::TrackVolumes::kFallOffClearance + 2.0f));
+    // Flown well clear of the edge (past the curtain) and falling: the sheet under the road.
+    for (float y = 0.5f;
+         y > -(content::TrackVolumes::kFallOffClearance + 3.0f) && !active("GameOverCanvas");
+         y -= 0.3f)
+        driveTo(at, t.edgeOffset(p) + 12.0f, y);
     EXPECT_TRUE(active("GameOverCanvas"));
+    EXPECT_LT(probe_->transform().position().y,
+              p.position.y - content::TrackVolumes::kFallOffClearance + 1.5f)
+        << "caught before it fell";
 }
 
 TEST_P(TriggerChain, DriftZoneArmsScoringWhileInsideAndSwitchesOffAfter) {
@@ -101,7 +123,8 @@ TEST_P(TriggerChain, DriftZoneArmsScoringWhileInsideAndSwitchesOffAfter) {
     EXPECT_EQ(stored("driftPointsReady"), 0);
     for (float d = zone.from + 1.0f; d < zone.to - 1.0f; d += 3.0f) {
         driveTo(d);
-        ASSERT_EQ(stored("driftPointsReady"), 1) << "at " << d << " of a zone " << zone.from << ".." << zone.to;
+        ASSERT_EQ(stored("driftPointsReady"), 1)
+            << "at " << d << " of a zone " << zone.from << ".." << zone.to;
     }
     driveTo(zone.to + 8.0f);
     EXPECT_EQ(stored("driftPointsReady"), 0);
