@@ -12,6 +12,7 @@
 
 namespace app {
 namespace {
+using engine::smoothstep;
 using engine::Vec3;
 namespace tune = bot_tuning;
 
@@ -23,10 +24,6 @@ float wrap180(float deg) {
     return deg - 180.0f;
 }
 
-float smoothstep(float a, float b, float x) {
-    const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
 
 Vec3 flat(Vec3 v) {
     v.y = 0.0f;

@@ -15,6 +15,7 @@ using engine::Color;
 using engine::Vec3;
 
 namespace {
+using engine::smoothstep;
 
 const Color kPaint{1.0f, 1.0f, 1.0f};
 const Color kPaintLow{0.82f, 0.82f, 0.82f};
@@ -23,10 +24,6 @@ const Color kTrim{0.05f, 0.05f, 0.06f};
 const Color kHeadlight{0.98f, 0.97f, 0.9f};
 const Color kLamp{1.0f, 1.0f, 1.0f};
 
-float smoothstep(float a, float b, float x) {
-    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
 
 // Piecewise linear through (u, value) keys sorted by u.
 float piecewise(const std::vector<std::pair<float, float>>& keys, float u) {

@@ -13,6 +13,7 @@ using engine::Color;
 using engine::Vec3;
 
 namespace {
+using engine::smoothstep;
 
 float hash2(int x, int z, uint32_t seed) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u +
@@ -45,10 +46,6 @@ float fbm(float x, float z, uint32_t seed) {
     return sum / norm;
 }
 
-float smoothstep(float a, float b, float x) {
-    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
 
 Color mixColor(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SynthMath.h"
+
 namespace engine {
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
+using synth::kTwoPi;
 constexpr double kAttack = 0.002;
 constexpr double kRelease = 0.004;
 }  // namespace

@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SynthMath.h"
+#include "engine/core/Math.h"
+
 namespace engine {
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
+using synth::kTwoPi;
+using synth::onePole;
 constexpr float kSilent = 1e-4f;  // below this strength the output is written as exact zeros
 
-float onePole(float seconds, int sampleRate) {
-    return 1.0f - std::exp(-1.0f / (seconds * static_cast<float>(sampleRate)));
-}
 
-float smoothstep(float edge0, float edge1, float x) {
-    float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
 }  // namespace
 
 TyreSquealSynth::TyreSquealSynth() : TyreSquealSynth(Settings{}) {}

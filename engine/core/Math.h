@@ -1,6 +1,9 @@
 #pragma once
 // Shared maths types. World: metres, Y up, right-handed; an object's forward is -Z, right +X.
 // Yaw is a compass heading: degrees clockwise seen from above, 0..360.
+#include <algorithm>
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -25,6 +28,12 @@ struct Color {
     bool operator==(const Color&) const = default;
     Vec4 vec4() const { return {r, g, b, a}; }
 };
+
+// 0 below edge0, 1 above edge1, a smooth cubic between: for blending one behaviour into another.
+inline float smoothstep(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
 
 // Rotation for a compass heading (clockwise seen from above).
 inline Quat yawRotation(float degrees) { return glm::angleAxis(glm::radians(-degrees), kUp); }

@@ -147,7 +147,7 @@ GameObject& World::instantiate(const Prefab& prefab, const Vec3& position, const
 void World::destroy(GameObject& object) {
     if (object.destroyQueued_) return;
     object.destroyQueued_ = true;
-    destroyQueue_.push_back(&object);
+    destroyQueue_.push_back(Ref<GameObject>(object));
 }
 
 void World::collectTree(GameObject& root, std::vector<GameObject*>& out) const {
@@ -418,14 +418,10 @@ void World::destroyNow(GameObject& root) {
 
 void World::endOfFrame() {
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> queue;
+        std::vector<Ref<GameObject>> queue;
         queue.swap(destroyQueue_);
-        for (GameObject* o : queue) {
-            // Skip objects already gone as part of an earlier root in this queue.
-            bool alive = false;
-            forEachObject([&](GameObject& g) { alive = alive || &g == o; });
-            if (alive) destroyNow(*o);
-        }
+        for (const Ref<GameObject>& o : queue)
+            if (GameObject* live = o.get()) destroyNow(*live);
     }
     if (pendingLoad_ >= 0) {
         int index = pendingLoad_;

@@ -144,7 +144,7 @@ private:
     std::vector<Component*> components_;  // creation order; only shrinks at end of frame
     std::vector<Component*> pendingActivation_;
     std::vector<Component*> startQueue_;
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;  // handles: a child goes with an earlier root
     std::vector<Scheduled> scheduled_;
     uint64_t scheduleOrder_ = 0;
     int pendingLoad_ = -1;

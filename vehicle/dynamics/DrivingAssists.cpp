@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Math.h"
+
 namespace vehicle {
 
-namespace {
-float smoothstep(float a, float b, float x) {
-    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
-}  // namespace
+using engine::smoothstep;
 
 float DrivingAssists::steerReach(float speed) const {
     const float w = smoothstep(p_.directSteerSpeed, 3.0f * p_.directSteerSpeed, speed);
