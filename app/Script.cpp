@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/input/Key.h"
+
 namespace app {
 namespace {
 std::string trim(const std::string& s) {
@@ -136,14 +138,14 @@ ScriptCommand parseLine(const std::string& line) {
         want(3);
         cmd.kind = ScriptCommand::Kind::Key;
         cmd.arg = w[1];
-        if (!isScriptKey(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
+        if (!engine::keyFromName(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
         if (w[2] != "down" && w[2] != "up") throw LineError{"key wants down or up, got \"" + w[2] + "\""};
         cmd.flag = w[2] == "down";
     } else if (k == "hold") {
         want(3);
         cmd.kind = ScriptCommand::Kind::Hold;
         cmd.arg = w[1];
-        if (!isScriptKey(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
+        if (!engine::keyFromName(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
         cmd.frames = seconds(w[2]);
     } else if (k == "autodrive") {
         want(2);
@@ -178,13 +180,6 @@ ScriptCommand parseLine(const std::string& line) {
 }  // namespace
 
 int secondsToFrames(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
-
-bool isScriptKey(const std::string& key) {
-    static const char* named[] = {"up", "down", "left", "right", "space", "shift", "escape", "return"};
-    for (const char* n : named)
-        if (key == n) return true;
-    return key.size() == 1 && key[0] >= 'a' && key[0] <= 'z';
-}
 
 ParsedScript parseScript(const std::string& text) {
     ParsedScript out;

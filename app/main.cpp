@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         script = app::parseScript(text.str());
         if (!script.error.empty()) return fail("script " + o.scriptPath + ": " + script.error);
+        if (o.headless)
+            for (const app::ScriptCommand& cmd : script.commands)
+                if (cmd.kind == app::ScriptCommand::Kind::Screenshot)
+                    return fail("script " + o.scriptPath + ": line " + std::to_string(cmd.line) +
+                                ": a screenshot needs a window; run without --headless (under xvfb-run on a machine without a display)");
     }
 
     engine::EngineConfig config;

@@ -42,6 +42,22 @@ TEST(ScriptParse, BadLinesNameTheLine) {
     }
 }
 
+// The script takes every key name the input layer knows, and only those.
+TEST(ScriptParse, KeyNamesComeFromTheInputLayer) {
+    struct Case {
+        const char* key;
+        bool known;
+    };
+    const Case cases[] = {{"enter", true},  {"return", true}, {"ctrl", true},  {"tab", true},
+                          {"f1", true},     {"f12", true},    {"7", true},     {"shift", true},
+                          {"N", true},      {"escape", true}, {"f13", false},  {"meta", false},
+                          {"leftshif", false}};
+    for (const Case& c : cases) {
+        ParsedScript p = parseScript(std::string("key ") + c.key + " down\nhold " + c.key + " 0.1\n");
+        EXPECT_EQ(p.error.empty(), c.known) << c.key << " -> " << p.error;
+    }
+}
+
 TEST(ScriptParse, TextConditionKeepsTheRestOfTheLine) {
     ParsedScript p = parseScript("expect text TextGDP GDP 1 234\nwait 1.5\nhold space 0.5\n");
     ASSERT_EQ(p.error, "");
