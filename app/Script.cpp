@@ -8,10 +8,13 @@
 
 namespace app {
 namespace {
+// Every character the word splitter treats as a blank, so a line of blanks is empty everywhere.
+constexpr const char* kBlanks = " \t\r\v\f";
+
 std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
+    size_t b = s.find_first_not_of(kBlanks);
     if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r");
+    size_t e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
 }
 
@@ -26,8 +29,8 @@ std::vector<std::string> words(const std::string& s) {
 std::string restAfter(const std::string& s, int n) {
     size_t pos = 0;
     for (int i = 0; i < n; ++i) {
-        pos = s.find_first_not_of(" \t", pos);
-        pos = s.find_first_of(" \t", pos);
+        pos = s.find_first_not_of(kBlanks, pos);
+        pos = s.find_first_of(kBlanks, pos);
         if (pos == std::string::npos) return "";
     }
     if (pos < s.size()) ++pos;  // exactly one separating blank
@@ -97,8 +100,12 @@ Condition parseCondition(const std::string& body) {
     return c;
 }
 
+// The largest window side, so a pointer position always lies on some screen.
+constexpr double kMaxPixel = 16384;
+
 ScriptCommand parseLine(const std::string& line) {
     auto w = words(line);
+    if (w.empty()) throw LineError{"empty command"};
     ScriptCommand cmd{};
     const std::string& k = w[0];
     auto want = [&](size_t n) {
@@ -131,6 +138,8 @@ ScriptCommand parseLine(const std::string& line) {
             cmd.kind = ScriptCommand::Kind::PointerMove;
             double x, y;
             if (!toNumber(w[1], x) || !toNumber(w[2], y)) throw LineError{"pointer wants X Y in pixels, or down/up"};
+            if (x < 0 || y < 0 || x > kMaxPixel || y > kMaxPixel)
+                throw LineError{"pointer position out of range (0 to 16384 pixels)"};
             cmd.x = static_cast<int>(std::lround(x));
             cmd.y = static_cast<int>(std::lround(y));
         }

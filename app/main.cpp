@@ -16,8 +16,8 @@
 #include "engine/core/Log.h"
 
 namespace {
-volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+volatile std::sig_atomic_t g_stop = 0;  // the signal that asked us to stop, or 0
+void onSignal(int sig) { g_stop = sig; }
 
 int fail(const std::string& message, int status = 2) {
     std::cerr << "drift: " << message << "\n";
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (!o.scriptPath.empty()) {
-        app::GameHost host(*engineHost);
+        app::GameHost host(*engineHost, &g_stop);
         app::ScriptResult r = app::runScript(script, host, o.scriptPath, std::cerr);
         status = r.status;
         if (status != 0) std::cerr << "drift: " << r.message << "\n";
@@ -94,5 +94,7 @@ int main(int argc, char** argv) {
     if (o.stats) std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps) << std::endl;
     engineHost->world().removeSubsystem(&bot);
     engineHost.reset();  // flushes saved progress
+    // Stopped by SIGINT or SIGTERM: everything was saved as on a normal quit; say how it ended.
+    if (g_stop) return 128 + g_stop;
     return status;
 }

@@ -29,6 +29,10 @@ TEST(ScriptParse, BadLinesNameTheLine) {
         {"wait -1\n", "seconds"},
         {"pointer 10\n", "line 1:"},
         {"autodrive maybe\n", "on or off"},
+        {"\v\n\f\nframes 1\n \v \n", ""},
+        {"pointer 1e99 0\n", "out of range"},
+        {"pointer -3 10\n", "out of range"},
+        {"pointer 16384 0\n", ""},
         {"until text TextKmh 0 5\nexpect timescale 1\nhold n 0.25\npointer 3 4\npointer down\n", ""},
     };
     for (const Case& c : cases) {
