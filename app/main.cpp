@@ -25,7 +25,8 @@ int fail(const std::string& message, int status = 2) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+int run(int argc, char** argv) {
     const auto processStart = app::processStartTime();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parseCommandLine(args);
@@ -99,4 +100,16 @@ int main(int argc, char** argv) {
     // Stopped by SIGINT or SIGTERM: everything was saved as on a normal quit; say how it ended.
     if (g_stop) return 128 + g_stop;
     return status;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever escapes the game's own handling is still one line and exit 2, never an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        return fail(std::string("stopped: ") + e.what());
+    } catch (...) {
+        return fail("stopped by an unknown error");
+    }
 }
