@@ -122,6 +122,12 @@ void EngineHost::runFrame() {
     m.stats.wallSeconds = std::chrono::duration<double>(clock::now() - m.started).count();
 }
 
+void EngineHost::deliverInputNow() {
+    const std::vector<PointerEvent> events = Input::deliverNow();
+    if (events.empty()) return;
+    for (Subsystem* s : std::vector<Subsystem*>(impl_->world.subsystems())) s->pointerEventsNow(events);
+}
+
 std::string EngineHost::screenshot(const std::string& path) {
     // The picture is of a fully drawn frame (3D, UI and GUI), so one frame is drawn for it.
     std::string error;

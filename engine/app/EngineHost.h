@@ -36,6 +36,9 @@ public:
     const EngineConfig& config() const;
 
     void runFrame();
+    // Hands the input injected since the last frame to the UI and GUI at once, between frames:
+    // button clicks and GUI event passes run now and no game time passes (scripts' taps).
+    void deliverInputNow();
     bool quitRequested() const;
     // Empty on success, else why not.
     std::string screenshot(const std::string& path);

@@ -29,6 +29,10 @@ TEST(ScriptParse, BadLinesNameTheLine) {
         {"wait -1\n", "seconds"},
         {"pointer 10\n", "line 1:"},
         {"autodrive maybe\n", "on or off"},
+        {"\v\n\f\nframes 1\n \v \n", ""},
+        {"pointer 1e99 0\n", "out of range"},
+        {"pointer -3 10\n", "out of range"},
+        {"pointer 16384 0\n", ""},
         {"until text TextKmh 0 5\nexpect timescale 1\nhold n 0.25\npointer 3 4\npointer down\n", ""},
     };
     for (const Case& c : cases) {
@@ -39,6 +43,22 @@ TEST(ScriptParse, BadLinesNameTheLine) {
             EXPECT_NE(p.error.find(c.expect), std::string::npos) << c.script << " -> " << p.error;
             EXPECT_TRUE(p.commands.empty());
         }
+    }
+}
+
+// The script takes every key name the input layer knows, and only those.
+TEST(ScriptParse, KeyNamesComeFromTheInputLayer) {
+    struct Case {
+        const char* key;
+        bool known;
+    };
+    const Case cases[] = {{"enter", true},  {"return", true}, {"ctrl", true},  {"tab", true},
+                          {"f1", true},     {"f12", true},    {"7", true},     {"shift", true},
+                          {"N", true},      {"escape", true}, {"f13", false},  {"meta", false},
+                          {"leftshif", false}};
+    for (const Case& c : cases) {
+        ParsedScript p = parseScript(std::string("key ") + c.key + " down\nhold " + c.key + " 0.1\n");
+        EXPECT_EQ(p.error.empty(), c.known) << c.key << " -> " << p.error;
     }
 }
 
