@@ -57,6 +57,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.autodrive = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--uncapped") {
+            o.uncapped = true;
         } else if (a == "--ad-fill-ms") {
             if (!needValue(a, v)) return r;
             if (!parseInt(v, o.adFillMs)) return r.error = "--ad-fill-ms wants an integer, got \"" + v + "\"", r;
@@ -90,6 +92,7 @@ options:
   --scene NAME      start in Start, Menu or Race instead of the start scene
   --autodrive       the driving bot drives the player car whenever a race runs
   --stats           at exit print one JSON line of run statistics
+  --uncapped        do not pace frames to 60 per second (for measuring)
   --ad-fill-ms N    the offline ad network fills a request after N ms (negative: never)
   --ad-log FILE     append one JSON line per ad request
   --help, --version

@@ -27,6 +27,7 @@ int fail(const std::string& message, int status = 2) {
 
 namespace {
 int run(int argc, char** argv) {
+    const auto processStart = app::processStartTime();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parseCommandLine(args);
     if (!parsed.error.empty()) return fail(parsed.error);
@@ -62,7 +63,8 @@ int run(int argc, char** argv) {
     config.height = o.height;
     config.dataDir = o.dataDir;
     config.fixedTimestep = o.headless || !o.scriptPath.empty();
-    config.pace = !o.headless;
+    config.pace = !o.headless && !o.uncapped;
+    config.processStart = processStart;
     std::string error;
     auto engineHost = engine::EngineHost::create(config, &error);
     if (!engineHost) return fail(error);
