@@ -16,6 +16,7 @@ struct Options {
     bool stats = false;
     int adFillMs = 1500;
     std::string adLogPath;
+    std::string tracePath;  // --trace: per-frame CSV of the player car in a race
     bool help = false, version = false;
 
     // `drift prefs ...`
