@@ -299,10 +299,11 @@ TrackData loadTrack(const std::string& path) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax, and numbers out of range
         // nlohmann's message carries the line and column.
         std::string what = e.what();
-        auto cut = what.find("parse error");
+        auto cut = what.find("] ");
+        if (cut != std::string::npos) cut += 2;
         throw ContentError(
             path, "",
             "is not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");

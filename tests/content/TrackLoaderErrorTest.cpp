@@ -128,6 +128,15 @@ TEST(TrackLoaderFiles, UnreadableAndMalformedFilesNameTheFile) {
         EXPECT_EQ(e.file(), garbled);
         EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
     }
+    const std::string huge = (dir / "track97.json").string();
+    std::ofstream(huge) << "{ \"name\": \"Far\", \"start\": 1e400 }";
+    try {
+        content::loadTrack(huge);
+        FAIL() << "loaded a number no double holds";
+    } catch (const content::ContentError& e) {
+        EXPECT_EQ(e.file(), huge);
+        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
+    }
     std::filesystem::remove_all(dir);
 }
 
