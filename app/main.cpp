@@ -8,6 +8,7 @@
 #include "app/DrivingBot.h"
 #include "app/GameHost.h"
 #include "app/PrefsCommand.h"
+#include "app/RaceTrace.h"
 #include "app/RunStats.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -27,6 +28,7 @@ int fail(const std::string& message, int status = 2) {
 
 namespace {
 int run(int argc, char** argv) {
+    const auto processStart = app::processStartTime();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parseCommandLine(args);
     if (!parsed.error.empty()) return fail(parsed.error);
@@ -62,7 +64,8 @@ int run(int argc, char** argv) {
     config.height = o.height;
     config.dataDir = o.dataDir;
     config.fixedTimestep = o.headless || !o.scriptPath.empty();
-    config.pace = !o.headless;
+    config.pace = !o.headless && !o.uncapped;
+    config.processStart = processStart;
     std::string error;
     auto engineHost = engine::EngineHost::create(config, &error);
     if (!engineHost) return fail(error);
@@ -76,6 +79,12 @@ int run(int argc, char** argv) {
     app::DrivingBot bot;
     app::DrivingBot::setEnabled(o.autodrive);
     engineHost->world().addSubsystem(&bot);
+
+    app::RaceTrace trace;
+    if (!o.tracePath.empty()) {
+        if (std::string err = trace.open(o.tracePath); !err.empty()) return fail(err);
+        engineHost->world().addSubsystem(&trace);
+    }
 
     int first = o.sceneName.empty() ? 0 : engineHost->world().buildIndexOf(o.sceneName);
     engineHost->world().loadSceneNow(first);
@@ -92,8 +101,11 @@ int run(int argc, char** argv) {
     } else {
         while (!engineHost->quitRequested() && !g_stop) engineHost->runFrame();
     }
-    if (o.stats) std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps) << std::endl;
+    if (o.stats)
+        std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps)
+                  << std::endl;
     engineHost->world().removeSubsystem(&bot);
+    if (trace.isOpen()) engineHost->world().removeSubsystem(&trace);
     engineHost.reset();  // flushes saved progress
     // Stopped by SIGINT or SIGTERM: everything was saved as on a normal quit; say how it ended.
     if (g_stop) return 128 + g_stop;

@@ -163,6 +163,7 @@ TEST(CommandLine, OptionsAndBadUsage) {
         {{"--script"}, false},
         {{"--frobnicate"}, false},
         {{"--ad-fill-ms", "-1"}, true},
+        {{"--uncapped", "--stats"}, true},
         {{"--ad-fill-ms", "soon"}, false},
         {{"prefs", "--data-dir", "/tmp/x", "moneyAmount=250"}, true},
         {{"prefs", "--headless"}, false},
@@ -171,6 +172,8 @@ TEST(CommandLine, OptionsAndBadUsage) {
         ParseResult r = parseCommandLine(c.args);
         EXPECT_EQ(r.error.empty(), c.ok) << r.error;
     }
+    EXPECT_TRUE(parseCommandLine({"--uncapped"}).options.uncapped);
+    EXPECT_FALSE(parseCommandLine({"--stats"}).options.uncapped);
     ParseResult r = parseCommandLine({"prefs", "--data-dir", "D", "a=1", "b=2"});
     EXPECT_TRUE(r.options.prefsCommand);
     EXPECT_EQ(r.options.dataDir, "D");
