@@ -52,7 +52,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!needValue(a, o.sceneName)) return r;
             if (o.sceneName != "Start" && o.sceneName != "Menu" && o.sceneName != "Race")
-                return r.error = "--scene wants Start, Menu or Race, got \"" + o.sceneName + "\"", r;
+                return r.error = "--scene wants Start, Menu or Race, got \"" + o.sceneName + "\"",
+                       r;
         } else if (a == "--autodrive") {
             o.autodrive = true;
         } else if (a == "--stats") {
@@ -61,9 +62,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.uncapped = true;
         } else if (a == "--ad-fill-ms") {
             if (!needValue(a, v)) return r;
-            if (!parseInt(v, o.adFillMs)) return r.error = "--ad-fill-ms wants an integer, got \"" + v + "\"", r;
+            if (!parseInt(v, o.adFillMs))
+                return r.error = "--ad-fill-ms wants an integer, got \"" + v + "\"", r;
         } else if (a == "--ad-log") {
             if (!needValue(a, o.adLogPath)) return r;
+        } else if (a == "--trace") {
+            if (!needValue(a, o.tracePath)) return r;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -95,6 +99,7 @@ options:
   --uncapped        do not pace frames to 60 per second (for measuring)
   --ad-fill-ms N    the offline ad network fills a request after N ms (negative: never)
   --ad-log FILE     append one JSON line per ad request
+  --trace FILE      write one CSV line per race frame about the player car
   --help, --version
 
 exit status: 0 normal quit or script met every expectation; 1 an expectation failed;
@@ -108,6 +113,8 @@ in frames, wait, hold and until, 1/60 s a frame when headless):
                             name or label text); the click is handled at once, no game time passes
   pointer X Y               move the pointer to screen pixel (X, Y), origin top-left
   pointer down | up         press / release the pointer where it is; handled at once, like tap
+  touch ID down X Y | touch ID move X Y | touch ID up
+                            a finger (ID 1-9) of a touch screen, several at once; handled at once
   key KEY down | up         press / release a key: up down left right space shift enter escape tab
                             ctrl alt backspace f1..f12, letters and digits
   hold KEY SECONDS          key down, run the frames, key up

@@ -8,6 +8,7 @@
 #include "app/DrivingBot.h"
 #include "app/GameHost.h"
 #include "app/PrefsCommand.h"
+#include "app/RaceTrace.h"
 #include "app/RunStats.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -79,6 +80,12 @@ int run(int argc, char** argv) {
     app::DrivingBot::setEnabled(o.autodrive);
     engineHost->world().addSubsystem(&bot);
 
+    app::RaceTrace trace;
+    if (!o.tracePath.empty()) {
+        if (std::string err = trace.open(o.tracePath); !err.empty()) return fail(err);
+        engineHost->world().addSubsystem(&trace);
+    }
+
     int first = o.sceneName.empty() ? 0 : engineHost->world().buildIndexOf(o.sceneName);
     engineHost->world().loadSceneNow(first);
 
@@ -94,8 +101,11 @@ int run(int argc, char** argv) {
     } else {
         while (!engineHost->quitRequested() && !g_stop) engineHost->runFrame();
     }
-    if (o.stats) std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps) << std::endl;
+    if (o.stats)
+        std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps)
+                  << std::endl;
     engineHost->world().removeSubsystem(&bot);
+    if (trace.isOpen()) engineHost->world().removeSubsystem(&trace);
     engineHost.reset();  // flushes saved progress
     // Stopped by SIGINT or SIGTERM: everything was saved as on a normal quit; say how it ended.
     if (g_stop) return 128 + g_stop;

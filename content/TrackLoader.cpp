@@ -278,6 +278,10 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file,
         float toRun = t.centerLine().routeDistance(t.start, zone.to);
         if (fromRun < 30.0f || toRun > run || toRun < fromRun)
             z.fail("must lie between 30 m after the start and the finish");
+        if (toRun > run - kZoneClearOfFinish)
+            z["to"].fail("must end at least " + metres(kZoneClearOfFinish) +
+                         " before the finish, so the car leaves it before the line (it ends " +
+                         metres(run - toRun) + " before)");
         if (fromRun < previousEnd + 10.0f)
             z["from"].fail("must start at least 10 m after the zone before it ends");
         previousEnd = toRun;

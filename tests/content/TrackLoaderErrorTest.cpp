@@ -96,6 +96,13 @@ const BrokenCase kCases[] = {
      "driftZones[1].from"},
     {"a zone beyond the route", [](json& d) { d["driftZones"][3]["to"] = 5000; },
      "driftZones[3].to"},
+    {"a last zone that runs up to the finish line",
+     [](json& d) {
+         d["finalLap"] = 600;
+         d["finish"] = 775;
+         d["driftZones"][3]["to"] = 770;
+     },
+     "driftZones[3].to"},
     {"a final-lap point right after the start", [](json& d) { d["finalLap"] = 60; }, "finalLap"},
     {"a finish right after the start", [](json& d) { d["finish"] = 100; }, "finish"},
     {"a start off the route", [](json& d) { d["start"] = -3; }, "start"},
