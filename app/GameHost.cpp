@@ -38,16 +38,20 @@ std::string GameHost::tap(const std::string& nameOrLabel) {
     engine::Vec2 c = engine::UiSystem::buttonCenterTopLeft(*target);
     engine::Input::injectPointer(c.x, c.y, true);
     engine::Input::injectPointer(c.x, c.y, false);
+    // The click runs now, so the script's next line sees what it did.
+    engine_.deliverInputNow();
     return {};
 }
 
 void GameHost::pointerMove(int x, int y) { engine::Input::injectPointerMove(float(x), float(y)); }
 
-void GameHost::pointerButton(bool down) { engine::Input::injectPointerButton(down); }
+void GameHost::pointerButton(bool down) {
+    engine::Input::injectPointerButton(down);
+    engine_.deliverInputNow();
+}
 
 void GameHost::key(const std::string& name, bool down) {
-    std::string n = name == "shift" ? "leftshift" : name;
-    if (auto k = engine::keyFromName(n)) engine::Input::injectKey(*k, down);
+    if (auto k = engine::keyFromName(name)) engine::Input::injectKey(*k, down);
 }
 
 std::string GameHost::autodrive(bool on) {

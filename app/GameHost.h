@@ -1,5 +1,7 @@
 #pragma once
 // The script's view of the running game: conditions read the world, actions inject input.
+#include <csignal>
+
 #include "app/ScriptHost.h"
 #include "engine/app/EngineHost.h"
 
@@ -7,10 +9,13 @@ namespace app {
 
 class GameHost : public ScriptHost {
 public:
-    explicit GameHost(engine::EngineHost& engine) : engine_(engine) {}
+    // `stop` (optional) is set from a signal handler: a scripted run ends at the next frame, through
+    // the same shutdown and flush as a normal quit.
+    explicit GameHost(engine::EngineHost& engine, const volatile std::sig_atomic_t* stop = nullptr)
+        : engine_(engine), stop_(stop) {}
 
     void runFrame() override { engine_.runFrame(); }
-    bool quitRequested() override { return engine_.quitRequested(); }
+    bool quitRequested() override { return engine_.quitRequested() || (stop_ && *stop_); }
     std::string sceneName() override;
     bool objectActive(const std::string& name) override;
     std::optional<bool> buttonInteractable(const std::string& name) override;
@@ -26,6 +31,7 @@ public:
 
 private:
     engine::EngineHost& engine_;
+    const volatile std::sig_atomic_t* stop_;
 };
 
 }  // namespace app

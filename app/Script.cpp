@@ -4,12 +4,17 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/input/Key.h"
+
 namespace app {
 namespace {
+// Every character the word splitter treats as a blank, so a line of blanks is empty everywhere.
+constexpr const char* kBlanks = " \t\r\v\f";
+
 std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
+    size_t b = s.find_first_not_of(kBlanks);
     if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r");
+    size_t e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
 }
 
@@ -24,8 +29,8 @@ std::vector<std::string> words(const std::string& s) {
 std::string restAfter(const std::string& s, int n) {
     size_t pos = 0;
     for (int i = 0; i < n; ++i) {
-        pos = s.find_first_not_of(" \t", pos);
-        pos = s.find_first_of(" \t", pos);
+        pos = s.find_first_not_of(kBlanks, pos);
+        pos = s.find_first_of(kBlanks, pos);
         if (pos == std::string::npos) return "";
     }
     if (pos < s.size()) ++pos;  // exactly one separating blank
@@ -95,8 +100,12 @@ Condition parseCondition(const std::string& body) {
     return c;
 }
 
+// The largest window side, so a pointer position always lies on some screen.
+constexpr double kMaxPixel = 16384;
+
 ScriptCommand parseLine(const std::string& line) {
     auto w = words(line);
+    if (w.empty()) throw LineError{"empty command"};
     ScriptCommand cmd{};
     const std::string& k = w[0];
     auto want = [&](size_t n) {
@@ -129,6 +138,8 @@ ScriptCommand parseLine(const std::string& line) {
             cmd.kind = ScriptCommand::Kind::PointerMove;
             double x, y;
             if (!toNumber(w[1], x) || !toNumber(w[2], y)) throw LineError{"pointer wants X Y in pixels, or down/up"};
+            if (x < 0 || y < 0 || x > kMaxPixel || y > kMaxPixel)
+                throw LineError{"pointer position out of range (0 to 16384 pixels)"};
             cmd.x = static_cast<int>(std::lround(x));
             cmd.y = static_cast<int>(std::lround(y));
         }
@@ -136,14 +147,14 @@ ScriptCommand parseLine(const std::string& line) {
         want(3);
         cmd.kind = ScriptCommand::Kind::Key;
         cmd.arg = w[1];
-        if (!isScriptKey(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
+        if (!engine::keyFromName(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
         if (w[2] != "down" && w[2] != "up") throw LineError{"key wants down or up, got \"" + w[2] + "\""};
         cmd.flag = w[2] == "down";
     } else if (k == "hold") {
         want(3);
         cmd.kind = ScriptCommand::Kind::Hold;
         cmd.arg = w[1];
-        if (!isScriptKey(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
+        if (!engine::keyFromName(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
         cmd.frames = seconds(w[2]);
     } else if (k == "autodrive") {
         want(2);
@@ -178,13 +189,6 @@ ScriptCommand parseLine(const std::string& line) {
 }  // namespace
 
 int secondsToFrames(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
-
-bool isScriptKey(const std::string& key) {
-    static const char* named[] = {"up", "down", "left", "right", "space", "shift", "escape", "return"};
-    for (const char* n : named)
-        if (key == n) return true;
-    return key.size() == 1 && key[0] >= 'a' && key[0] <= 'z';
-}
 
 ParsedScript parseScript(const std::string& text) {
     ParsedScript out;

@@ -20,7 +20,7 @@ struct ScriptCommand {
     std::string source;  // the line as written, for messages
     int frames = 0;      // Frames, Hold (frames to run), Until (frame budget)
     int x = 0, y = 0;
-    std::string arg;     // Tap name, Key name, Screenshot path, Log text
+    std::string arg;     // Tap name, Key name (any name engine::keyFromName knows), Screenshot path, Log text
     bool flag = false;   // Key down / Autodrive on
     Condition condition;
 };
@@ -32,6 +32,5 @@ struct ParsedScript {
 
 ParsedScript parseScript(const std::string& text);
 int secondsToFrames(double seconds);  // round(seconds × 60)
-bool isScriptKey(const std::string& key);
 
 }  // namespace app

@@ -29,6 +29,10 @@ TEST(ScriptParse, BadLinesNameTheLine) {
         {"wait -1\n", "seconds"},
         {"pointer 10\n", "line 1:"},
         {"autodrive maybe\n", "on or off"},
+        {"\v\n\f\nframes 1\n \v \n", ""},
+        {"pointer 1e99 0\n", "out of range"},
+        {"pointer -3 10\n", "out of range"},
+        {"pointer 16384 0\n", ""},
         {"until text TextKmh 0 5\nexpect timescale 1\nhold n 0.25\npointer 3 4\npointer down\n", ""},
     };
     for (const Case& c : cases) {
@@ -39,6 +43,22 @@ TEST(ScriptParse, BadLinesNameTheLine) {
             EXPECT_NE(p.error.find(c.expect), std::string::npos) << c.script << " -> " << p.error;
             EXPECT_TRUE(p.commands.empty());
         }
+    }
+}
+
+// The script takes every key name the input layer knows, and only those.
+TEST(ScriptParse, KeyNamesComeFromTheInputLayer) {
+    struct Case {
+        const char* key;
+        bool known;
+    };
+    const Case cases[] = {{"enter", true},  {"return", true}, {"ctrl", true},  {"tab", true},
+                          {"f1", true},     {"f12", true},    {"7", true},     {"shift", true},
+                          {"N", true},      {"escape", true}, {"f13", false},  {"meta", false},
+                          {"leftshif", false}};
+    for (const Case& c : cases) {
+        ParsedScript p = parseScript(std::string("key ") + c.key + " down\nhold " + c.key + " 0.1\n");
+        EXPECT_EQ(p.error.empty(), c.known) << c.key << " -> " << p.error;
     }
 }
 
@@ -143,6 +163,7 @@ TEST(CommandLine, OptionsAndBadUsage) {
         {{"--script"}, false},
         {{"--frobnicate"}, false},
         {{"--ad-fill-ms", "-1"}, true},
+        {{"--uncapped", "--stats"}, true},
         {{"--ad-fill-ms", "soon"}, false},
         {{"prefs", "--data-dir", "/tmp/x", "moneyAmount=250"}, true},
         {{"prefs", "--headless"}, false},
@@ -151,6 +172,8 @@ TEST(CommandLine, OptionsAndBadUsage) {
         ParseResult r = parseCommandLine(c.args);
         EXPECT_EQ(r.error.empty(), c.ok) << r.error;
     }
+    EXPECT_TRUE(parseCommandLine({"--uncapped"}).options.uncapped);
+    EXPECT_FALSE(parseCommandLine({"--stats"}).options.uncapped);
     ParseResult r = parseCommandLine({"prefs", "--data-dir", "D", "a=1", "b=2"});
     EXPECT_TRUE(r.options.prefsCommand);
     EXPECT_EQ(r.options.dataDir, "D");
