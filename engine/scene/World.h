@@ -2,6 +2,7 @@
 // The running game's state: the build list, the active scene and the scene that survives loads, the
 // component lifecycle, time, delayed calls, the destroy queue and scene loading. One World exists
 // at a time; the static facades below (Time, SceneManager, ...) reach it.
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -24,7 +25,7 @@ struct AsyncOperation {
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     static World& current();  // throws std::logic_error when none exists
@@ -113,7 +114,19 @@ public:
     void componentEnabledChanged(Component& c);
     const std::vector<Component*>& components() const { return components_; }
 
-private:
+    // The per-frame phases that keep a list of their running components (started, enabled, on an
+    // active object, with the hook overridden), in creation order.
+    static constexpr int kFixedUpdatePhase = 0, kUpdatePhase = 1, kLateUpdatePhase = 2,
+                         kGuiPhase = 3;
+    static constexpr int kPhaseCount = 4;
+    const std::vector<Component*>& phaseList(int phase) const { return phases_[size_t(phase)]; }
+    void hookIdle(Component& c, int phase);
+
+  private:
+    template <class Call>
+    void runPhase(int phase, const char* hook, const Call& call);
+    void startRunning(Component& c);
+    void stopRunning(Component& c);
     void activate(Component& c);
     void deactivate(Component& c);
     void destroyNow(GameObject& object);
@@ -142,6 +155,9 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> components_;  // creation order; only shrinks at end of frame
+    std::array<std::vector<Component*>, kPhaseCount> phases_;  // sorted by Component::order_
+    uint64_t phasesVersion_ = 0;  // bumped on every change of a phase list
+    uint64_t nextOrder_ = 0;
     std::vector<Component*> pendingActivation_;
     std::vector<Component*> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;  // handles: a child goes with an earlier root
@@ -173,10 +189,17 @@ struct Time {
 struct SceneManager {
     static void loadScene(int buildIndex) { World::current().loadScene(buildIndex); }
     static void loadScene(const std::string& name) { World::current().loadScene(name); }
-    static std::shared_ptr<AsyncOperation> loadSceneAsync(int i) { return World::current().loadSceneAsync(i); }
-    static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& n) { return World::current().loadSceneAsync(n); }
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(int i) {
+        return World::current().loadSceneAsync(i);
+    }
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& n) {
+        return World::current().loadSceneAsync(n);
+    }
     static Scene* activeScene() { return World::current().activeScene(); }
-    static int activeBuildIndex() { auto* s = activeScene(); return s ? s->buildIndex() : -1; }
+    static int activeBuildIndex() {
+        auto* s = activeScene();
+        return s ? s->buildIndex() : -1;
+    }
 };
 
 struct AudioListener {
