@@ -18,10 +18,14 @@ constexpr int kAboveEverything = 1000;
 }
 
 void HouseAdView::update() {
+    // The key counts only once the player could see the button: tested before it appears.
+    if (closeButton->activeInHierarchy() && engine::Input::keyDown(engine::Key::Escape)) {
+        close();
+        return;
+    }
     const double now = engine::World::current().clock.unscaledTime;
     if (!closeButton->activeInHierarchy() && now - shownAt + 1e-9 >= closeAfterSeconds)
         closeButton->setActive(true);
-    if (closeButton->activeInHierarchy() && engine::Input::keyDown(engine::Key::Escape)) close();
 }
 
 void HouseAdView::close() {

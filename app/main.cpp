@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "adnet/AdRuntime.h"
 #include "app/CommandLine.h"
 #include "app/DrivingBot.h"
 #include "app/GameHost.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
     std::string contentError = content::registerScenes(engineHost->world(), settings);
     if (!contentError.empty()) return fail(contentError);
 
+    // Ad networks report from their own threads; this delivers their events at each frame's start.
+    adnet::AdRuntime ads;
+    engineHost->world().addSubsystem(&ads);
+
     app::DrivingBot bot;
     app::DrivingBot::setEnabled(o.autodrive);
     engineHost->world().addSubsystem(&bot);
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
     }
     if (o.stats) std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps) << std::endl;
     engineHost->world().removeSubsystem(&bot);
+    engineHost->world().removeSubsystem(&ads);
+    adnet::AdRuntime::setBackend(nullptr);
     engineHost.reset();  // flushes saved progress
     return status;
 }
