@@ -17,7 +17,7 @@ std::string registerScenes(engine::World& world, const GameSettings& settings) {
         return e.what();
     }
     world.addScene(kStartScene, [settings](engine::Scene& s) { buildStartScene(s, settings); });
-    world.addScene(kMenuScene, [](engine::Scene& s) { buildMenuScene(s); });
+    world.addScene(kMenuScene, [race](engine::Scene& s) { buildMenuScene(s, *race); });
     world.addScene(kRaceScene, [race](engine::Scene& s) { buildRaceScene(s, *race); });
     return {};
 }
