@@ -52,16 +52,22 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!needValue(a, o.sceneName)) return r;
             if (o.sceneName != "Start" && o.sceneName != "Menu" && o.sceneName != "Race")
-                return r.error = "--scene wants Start, Menu or Race, got \"" + o.sceneName + "\"", r;
+                return r.error = "--scene wants Start, Menu or Race, got \"" + o.sceneName + "\"",
+                       r;
         } else if (a == "--autodrive") {
             o.autodrive = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--uncapped") {
+            o.uncapped = true;
         } else if (a == "--ad-fill-ms") {
             if (!needValue(a, v)) return r;
-            if (!parseInt(v, o.adFillMs)) return r.error = "--ad-fill-ms wants an integer, got \"" + v + "\"", r;
+            if (!parseInt(v, o.adFillMs))
+                return r.error = "--ad-fill-ms wants an integer, got \"" + v + "\"", r;
         } else if (a == "--ad-log") {
             if (!needValue(a, o.adLogPath)) return r;
+        } else if (a == "--trace") {
+            if (!needValue(a, o.tracePath)) return r;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -90,12 +96,42 @@ options:
   --scene NAME      start in Start, Menu or Race instead of the start scene
   --autodrive       the driving bot drives the player car whenever a race runs
   --stats           at exit print one JSON line of run statistics
+  --uncapped        do not pace frames to 60 per second (for measuring)
   --ad-fill-ms N    the offline ad network fills a request after N ms (negative: never)
   --ad-log FILE     append one JSON line per ad request
+  --trace FILE      write one CSV line per race frame about the player car
   --help, --version
 
 exit status: 0 normal quit or script met every expectation; 1 an expectation failed;
 2 bad usage, a bad script or bad data.
+
+script commands (one a line; blank lines and lines starting with # are ignored; time passes only
+in frames, wait, hold and until, 1/60 s a frame when headless):
+  frames N                  run N frames
+  wait SECONDS              run round(SECONDS x 60) frames
+  tap NAME                  press and release on the active, interactable button named NAME (object
+                            name or label text); the click is handled at once, no game time passes
+  pointer X Y               move the pointer to screen pixel (X, Y), origin top-left
+  pointer down | up         press / release the pointer where it is; handled at once, like tap
+  touch ID down X Y | touch ID move X Y | touch ID up
+                            a finger (ID 1-9) of a touch screen, several at once; handled at once
+  key KEY down | up         press / release a key: up down left right space shift enter escape tab
+                            ctrl alt backspace f1..f12, letters and digits
+  hold KEY SECONDS          key down, run the frames, key up
+  autodrive on | off        the driving bot takes / gives back the player car
+  until CONDITION SECONDS   run frames until CONDITION holds (fails after SECONDS of game time)
+  expect CONDITION          fail unless CONDITION holds now
+  screenshot FILE           write a PNG of the current frame (needs a window, not --headless)
+  log TEXT                  print TEXT to standard error
+  quit                      end the run here
+
+conditions:
+  scene NAME                the active scene is NAME (Start, Menu, Race)
+  active NAME | inactive NAME       an object of that name is / no such object is active
+  interactable NAME | disabled NAME the active button of that name is / is not interactable
+  text NAME TEXT            the active label NAME shows exactly TEXT (rest of the line)
+  pref KEY OP VALUE         the stored integer (absent reads 0) compares so; OP: == != < <= > >=
+  timescale VALUE           the time scale equals VALUE
 )";
 }
 

@@ -14,8 +14,10 @@ struct Options {
     std::string sceneName;  // empty: the start scene
     bool autodrive = false;
     bool stats = false;
+    bool uncapped = false;  // no 60 fps pacer and no vsync (for measuring)
     int adFillMs = 1500;
     std::string adLogPath;
+    std::string tracePath;  // --trace: per-frame CSV of the player car in a race
     bool help = false, version = false;
 
     // `drift prefs ...`

@@ -4,12 +4,17 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/input/Key.h"
+
 namespace app {
 namespace {
+// Every character the word splitter treats as a blank, so a line of blanks is empty everywhere.
+constexpr const char* kBlanks = " \t\r\v\f";
+
 std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
+    size_t b = s.find_first_not_of(kBlanks);
     if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r");
+    size_t e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
 }
 
@@ -24,8 +29,8 @@ std::vector<std::string> words(const std::string& s) {
 std::string restAfter(const std::string& s, int n) {
     size_t pos = 0;
     for (int i = 0; i < n; ++i) {
-        pos = s.find_first_not_of(" \t", pos);
-        pos = s.find_first_of(" \t", pos);
+        pos = s.find_first_not_of(kBlanks, pos);
+        pos = s.find_first_of(kBlanks, pos);
         if (pos == std::string::npos) return "";
     }
     if (pos < s.size()) ++pos;  // exactly one separating blank
@@ -56,7 +61,9 @@ Condition parseCondition(const std::string& body) {
     Condition c{};
     const std::string& k = w[0];
     auto needName = [&](size_t count) {
-        if (w.size() != count) throw LineError{"condition \"" + k + "\" wants " + std::to_string(count - 1) + " argument(s)"};
+        if (w.size() != count)
+            throw LineError{"condition \"" + k + "\" wants " + std::to_string(count - 1) +
+                            " argument(s)"};
     };
     if (k == "scene") {
         needName(2);
@@ -64,8 +71,8 @@ Condition parseCondition(const std::string& body) {
         c.name = w[1];
     } else if (k == "active" || k == "inactive" || k == "interactable" || k == "disabled") {
         needName(2);
-        c.kind = k == "active" ? Condition::Kind::Active
-                 : k == "inactive" ? Condition::Kind::Inactive
+        c.kind = k == "active"         ? Condition::Kind::Active
+                 : k == "inactive"     ? Condition::Kind::Inactive
                  : k == "interactable" ? Condition::Kind::Interactable
                                        : Condition::Kind::Disabled;
         c.name = w[1];
@@ -95,8 +102,12 @@ Condition parseCondition(const std::string& body) {
     return c;
 }
 
+// The largest window side, so a pointer position always lies on some screen.
+constexpr double kMaxPixel = 16384;
+
 ScriptCommand parseLine(const std::string& line) {
     auto w = words(line);
+    if (w.empty()) throw LineError{"empty command"};
     ScriptCommand cmd{};
     const std::string& k = w[0];
     auto want = [&](size_t n) {
@@ -106,7 +117,8 @@ ScriptCommand parseLine(const std::string& line) {
     };
     auto seconds = [&](const std::string& s) {
         double d;
-        if (!toNumber(s, d) || d < 0 || d > 1e6) throw LineError{"\"" + s + "\" is not a number of seconds"};
+        if (!toNumber(s, d) || d < 0 || d > 1e6)
+            throw LineError{"\"" + s + "\" is not a number of seconds"};
         return secondsToFrames(d);
     };
     if (k == "frames") {
@@ -123,27 +135,54 @@ ScriptCommand parseLine(const std::string& line) {
         cmd.arg = restAfter(line, 1);
     } else if (k == "pointer") {
         if (w.size() == 2 && (w[1] == "down" || w[1] == "up")) {
-            cmd.kind = w[1] == "down" ? ScriptCommand::Kind::PointerDown : ScriptCommand::Kind::PointerUp;
+            cmd.kind =
+                w[1] == "down" ? ScriptCommand::Kind::PointerDown : ScriptCommand::Kind::PointerUp;
         } else {
             want(3);
             cmd.kind = ScriptCommand::Kind::PointerMove;
             double x, y;
-            if (!toNumber(w[1], x) || !toNumber(w[2], y)) throw LineError{"pointer wants X Y in pixels, or down/up"};
+            if (!toNumber(w[1], x) || !toNumber(w[2], y))
+                throw LineError{"pointer wants X Y in pixels, or down/up"};
+            if (x < 0 || y < 0 || x > kMaxPixel || y > kMaxPixel)
+                throw LineError{"pointer position out of range (0 to 16384 pixels)"};
             cmd.x = static_cast<int>(std::lround(x));
             cmd.y = static_cast<int>(std::lround(y));
+        }
+    } else if (k == "touch") {
+        // touch ID down X Y | touch ID move X Y | touch ID up
+        if (w.size() < 3) throw LineError{"touch wants ID down X Y, ID move X Y or ID up"};
+        cmd.kind = ScriptCommand::Kind::Touch;
+        if (!toInt(w[1], cmd.finger) || cmd.finger < 1 || cmd.finger > 9)
+            throw LineError{"a finger ID is 1 to 9, got \"" + w[1] + "\""};
+        if (w[2] == "up") {
+            want(3);
+            cmd.phase = ScriptCommand::Phase::Up;
+        } else if (w[2] == "down" || w[2] == "move") {
+            want(5);
+            cmd.phase = w[2] == "down" ? ScriptCommand::Phase::Down : ScriptCommand::Phase::Move;
+            double x, y;
+            if (!toNumber(w[3], x) || !toNumber(w[4], y))
+                throw LineError{"touch wants X Y in pixels"};
+            if (x < 0 || y < 0 || x > kMaxPixel || y > kMaxPixel)
+                throw LineError{"touch position out of range (0 to 16384 pixels)"};
+            cmd.x = static_cast<int>(std::lround(x));
+            cmd.y = static_cast<int>(std::lround(y));
+        } else {
+            throw LineError{"touch wants down, move or up, got \"" + w[2] + "\""};
         }
     } else if (k == "key") {
         want(3);
         cmd.kind = ScriptCommand::Kind::Key;
         cmd.arg = w[1];
-        if (!isScriptKey(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
-        if (w[2] != "down" && w[2] != "up") throw LineError{"key wants down or up, got \"" + w[2] + "\""};
+        if (!engine::keyFromName(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
+        if (w[2] != "down" && w[2] != "up")
+            throw LineError{"key wants down or up, got \"" + w[2] + "\""};
         cmd.flag = w[2] == "down";
     } else if (k == "hold") {
         want(3);
         cmd.kind = ScriptCommand::Kind::Hold;
         cmd.arg = w[1];
-        if (!isScriptKey(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
+        if (!engine::keyFromName(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
         cmd.frames = seconds(w[2]);
     } else if (k == "autodrive") {
         want(2);
@@ -178,13 +217,6 @@ ScriptCommand parseLine(const std::string& line) {
 }  // namespace
 
 int secondsToFrames(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
-
-bool isScriptKey(const std::string& key) {
-    static const char* named[] = {"up", "down", "left", "right", "space", "shift", "escape", "return"};
-    for (const char* n : named)
-        if (key == n) return true;
-    return key.size() == 1 && key[0] >= 'a' && key[0] <= 'z';
-}
 
 ParsedScript parseScript(const std::string& text) {
     ParsedScript out;

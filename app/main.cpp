@@ -8,6 +8,7 @@
 #include "app/DrivingBot.h"
 #include "app/GameHost.h"
 #include "app/PrefsCommand.h"
+#include "app/RaceTrace.h"
 #include "app/RunStats.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -16,8 +17,8 @@
 #include "engine/core/Log.h"
 
 namespace {
-volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+volatile std::sig_atomic_t g_stop = 0;  // the signal that asked us to stop, or 0
+void onSignal(int sig) { g_stop = sig; }
 
 int fail(const std::string& message, int status = 2) {
     std::cerr << "drift: " << message << "\n";
@@ -25,7 +26,9 @@ int fail(const std::string& message, int status = 2) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+int run(int argc, char** argv) {
+    const auto processStart = app::processStartTime();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parseCommandLine(args);
     if (!parsed.error.empty()) return fail(parsed.error);
@@ -48,6 +51,11 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         script = app::parseScript(text.str());
         if (!script.error.empty()) return fail("script " + o.scriptPath + ": " + script.error);
+        if (o.headless)
+            for (const app::ScriptCommand& cmd : script.commands)
+                if (cmd.kind == app::ScriptCommand::Kind::Screenshot)
+                    return fail("script " + o.scriptPath + ": line " + std::to_string(cmd.line) +
+                                ": a screenshot needs a window; run without --headless (under xvfb-run on a machine without a display)");
     }
 
     engine::EngineConfig config;
@@ -56,7 +64,8 @@ int main(int argc, char** argv) {
     config.height = o.height;
     config.dataDir = o.dataDir;
     config.fixedTimestep = o.headless || !o.scriptPath.empty();
-    config.pace = !o.headless;
+    config.pace = !o.headless && !o.uncapped;
+    config.processStart = processStart;
     std::string error;
     auto engineHost = engine::EngineHost::create(config, &error);
     if (!engineHost) return fail(error);
@@ -71,6 +80,12 @@ int main(int argc, char** argv) {
     app::DrivingBot::setEnabled(o.autodrive);
     engineHost->world().addSubsystem(&bot);
 
+    app::RaceTrace trace;
+    if (!o.tracePath.empty()) {
+        if (std::string err = trace.open(o.tracePath); !err.empty()) return fail(err);
+        engineHost->world().addSubsystem(&trace);
+    }
+
     int first = o.sceneName.empty() ? 0 : engineHost->world().buildIndexOf(o.sceneName);
     engineHost->world().loadSceneNow(first);
 
@@ -79,15 +94,32 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (!o.scriptPath.empty()) {
-        app::GameHost host(*engineHost);
+        app::GameHost host(*engineHost, &g_stop);
         app::ScriptResult r = app::runScript(script, host, o.scriptPath, std::cerr);
         status = r.status;
         if (status != 0) std::cerr << "drift: " << r.message << "\n";
     } else {
         while (!engineHost->quitRequested() && !g_stop) engineHost->runFrame();
     }
-    if (o.stats) std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps) << std::endl;
+    if (o.stats)
+        std::cout << app::statsJson(engineHost->stats(), engineHost->world().clock.fixedSteps)
+                  << std::endl;
     engineHost->world().removeSubsystem(&bot);
+    if (trace.isOpen()) engineHost->world().removeSubsystem(&trace);
     engineHost.reset();  // flushes saved progress
+    // Stopped by SIGINT or SIGTERM: everything was saved as on a normal quit; say how it ended.
+    if (g_stop) return 128 + g_stop;
     return status;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever escapes the game's own handling is still one line and exit 2, never an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        return fail(std::string("stopped: ") + e.what());
+    } catch (...) {
+        return fail("stopped by an unknown error");
+    }
 }

@@ -13,7 +13,7 @@ std::map<std::string, CarBodyStyle> CarBodyStyle::loadAll(const std::string& pat
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax, and numbers out of range
         throw ContentError(path, "", std::string("is not valid JSON (") + e.what() + ")");
     }
     JsonField root(doc, path);

@@ -6,9 +6,15 @@
 #include "content/CarPaint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/driving/FollowHeading.h"
+#include "game/driving/NitroEffects.h"
+#include "game/driving/NitroTank.h"
+#include "game/driving/VehicleNitro.h"
 #include "game/driving/VehicleTelemetry.h"
 #include "vehicle/CarBuilder.h"
 #include "vehicle/VehicleVisualEffects.h"
@@ -45,6 +51,29 @@ void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& set
     }
 }
 
+void RaceCars::addNitro(GameObject& car, const vehicle::CarSetup& setup, const RaceHud& hud) {
+    car.addComponent<game::VehicleNitro>();
+    car.addComponent<game::NitroTank>();
+    // A blue-white flame out of the exhaust, at the rear (+z) below the bumper on the left side.
+    GameObject& flame = car.scene().createObject("NitroFlame", &car);
+    const float len = 0.55f;
+    flame.transform().localPosition =
+        Vec3(-0.3f * setup.body.width, setup.body.groundClearance + 0.12f,
+             0.5f * setup.body.length + 0.5f * len);
+    auto core = engine::MeshBuilder::box(Vec3(0.14f, 0.14f, len));
+    auto mesh = std::make_shared<engine::Mesh>(std::move(core));
+    auto mat =
+        std::make_shared<engine::Material>(engine::Color(0.55f, 0.8f, 1.0f, 0.85f), "NitroFlame");
+    mat->unlit = true;
+    mat->emissive = engine::Color(0.3f, 0.5f, 1.0f);
+    flame.addComponent<engine::MeshRenderer>(mesh, mat);
+    flame.setActive(false);
+    auto& fx = car.addComponent<game::NitroEffects>();
+    fx.flame = &flame;
+    fx.gaugeFill = hud.nitroFill;
+    fx.gaugeWidth = hud.nitroFillWidth;
+}
+
 std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent& content,
                                          const RaceHud& hud, GameObject& smokeEmitter) {
     std::vector<GameObject*> cars;
@@ -79,6 +108,11 @@ std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent
         telemetry.totalMoneyUpdating = hud.runMoney;
         telemetry.needle = hud.needle;
         telemetry.show = false;  // the developer read-out; Y shows it
+
+        addNitro(car, setup, hud);
+        // The heading hold sits on the car as its components expect, switched off: steering a
+        // player's car towards a fixed compass point would fight the player.
+        car.addComponent<game::FollowHeading>().setEnabled(false);
 
         car.setActive(false);
         cars.push_back(&car);

@@ -28,6 +28,10 @@ class RaceCars {
                       const CarBodyStyle& style);
     // "Car01" for car index 0.
     static std::string objectName(int index);
+    // Nitro on the car: the boost (N, controller X or left shoulder, the NITRO buttons), its tank,
+    // the exhaust flame, the roar and the HUD gauge.
+    static void addNitro(engine::GameObject& car, const vehicle::CarSetup& setup,
+                         const RaceHud& hud);
 };
 
 }  // namespace content

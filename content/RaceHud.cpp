@@ -92,6 +92,21 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
     hud.runMoney = &label(sp, "TextRunMoney", "0$", kTopLeft, {18, -106}, {264, 34}, 30.0f, kAccent,
                           TextAnchor::MiddleLeft);
 
+    // Nitro, under the score: the bar empties while boosting and fills back up at rest.
+    engine::Image& gauge =
+        UiFactory::image(g, "NitroGauge", kTopLeft, {24, -184}, {300, 44}, kPanel);
+    gauge.cornerRadius = 12.0f;
+    label(gauge.gameObject(), "NitroCaption", "NITRO", kTopLeft, {14, -6}, {90, 32}, 22.0f, kDim,
+          TextAnchor::MiddleLeft);
+    engine::Image& well = UiFactory::image(gauge.gameObject(), "NitroWell", kTopLeft, {104, -12},
+                                           {180, 20}, Color{0.0f, 0.0f, 0.0f, 0.45f});
+    well.cornerRadius = 6.0f;
+    engine::Image& fill = UiFactory::image(well.gameObject(), "NitroFill", Vec2{0.0f, 0.5f}, {0, 0},
+                                           {180, 20}, Color{0.25f, 0.75f, 1.0f, 1.0f});
+    fill.cornerRadius = 6.0f;
+    hud.nitroFill = &UiFactory::rectOf(fill.gameObject());
+    hud.nitroFillWidth = 180.0f;
+
     // Drift angle, top centre.
     engine::Image& anglePanel =
         UiFactory::image(g, "AnglePanel", kTop, {0, -24}, {220, 104}, kPanel);

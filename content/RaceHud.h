@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class RectTransform;
 class Scene;
 class Text;
 }  // namespace engine
@@ -32,6 +33,8 @@ struct RaceHud {
     engine::Text* points = nullptr;
     engine::Text* runMoney = nullptr;
     engine::GameObject* needle = nullptr;
+    engine::RectTransform* nitroFill = nullptr;  // NitroGauge's bar, as wide as the tank is full
+    float nitroFillWidth = 0.0f;                 // its width when full
 
     engine::Text* driftPointsEarned = nullptr;
     engine::Text* moneyEarned = nullptr;

@@ -278,6 +278,10 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file,
         float toRun = t.centerLine().routeDistance(t.start, zone.to);
         if (fromRun < 30.0f || toRun > run || toRun < fromRun)
             z.fail("must lie between 30 m after the start and the finish");
+        if (toRun > run - kZoneClearOfFinish)
+            z["to"].fail("must end at least " + metres(kZoneClearOfFinish) +
+                         " before the finish, so the car leaves it before the line (it ends " +
+                         metres(run - toRun) + " before)");
         if (fromRun < previousEnd + 10.0f)
             z["from"].fail("must start at least 10 m after the zone before it ends");
         previousEnd = toRun;
@@ -299,10 +303,11 @@ TrackData loadTrack(const std::string& path) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax, and numbers out of range
         // nlohmann's message carries the line and column.
         std::string what = e.what();
-        auto cut = what.find("parse error");
+        auto cut = what.find("] ");
+        if (cut != std::string::npos) cut += 2;
         throw ContentError(
             path, "",
             "is not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");

@@ -12,6 +12,9 @@ namespace content {
 inline constexpr float kMinTrackLength = 800.0f;
 inline constexpr float kMaxTrackLength = 2000.0f;
 inline constexpr int kMinDriftZones = 3;
+// A zone must end this far before the finish line, so the car has left it (and the run's points
+// have stopped) before the finish freezes the race and pays out.
+inline constexpr float kZoneClearOfFinish = 15.0f;
 
 // Reads the file at `path`; `id` defaults to the file's stem ("track03").
 TrackData loadTrack(const std::string& path);

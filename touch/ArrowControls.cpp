@@ -1,5 +1,8 @@
 #include "touch/ArrowControls.h"
 
+#include <algorithm>
+
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -45,7 +48,22 @@ void ArrowControls::buildWidgets() {
     brake = &ControlStyle::pad(root, "ButtonBrake", "BRAKE", bottomRight, Vec2(-210.0f, 40.0f),
                                Vec2(150.0f, 150.0f), 30.0f);
     handbrake = &ControlStyle::pad(root, "ButtonHandbrake", "HAND", bottomRight,
-                                   Vec2(-210.0f, 210.0f), Vec2(150.0f, 90.0f), 28.0f);
+                                   Vec2(-40.0f, 250.0f), Vec2(150.0f, 100.0f), 28.0f);
+    nitro = &ControlStyle::pad(root, "ButtonNitro", "NITRO", bottomRight, Vec2(-210.0f, 200.0f),
+                               Vec2(150.0f, 90.0f), 26.0f);
+}
+
+bool ArrowControls::nitroHeld() const { return held(nitro) > 0.0f; }
+
+// The finger that went down on GAS is now over HAND.
+bool ArrowControls::throttleThumbOnHandbrake() const {
+    const engine::Button* gas = throttle.get();
+    const engine::Button* hand = handbrake.get();
+    if (!gas || !hand || !gas->pressed() || !hand->isActiveAndEnabled()) return false;
+    auto state = engine::Input::pointer(gas->pressingPointer());
+    if (!state || !state->held) return false;
+    const auto* rect = hand->gameObject().getComponent<engine::RectTransform>();
+    return rect && rect->containsScreenPoint(state->position);
 }
 
 AxisValues ArrowControls::axes() const {
@@ -53,7 +71,7 @@ AxisValues ArrowControls::axes() const {
     v.steer = held(right) - held(left);
     v.throttle = held(throttle);
     v.brake = held(brake);
-    v.handbrake = held(handbrake);
+    v.handbrake = std::max(held(handbrake), throttleThumbOnHandbrake() ? 1.0f : 0.0f);
     return v;
 }
 

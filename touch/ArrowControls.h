@@ -1,6 +1,8 @@
 #pragma once
-// The arrow control set: left and right arrows at the bottom left, throttle and brake pedals and a
-// handbrake at the bottom right. Each button feeds its axis while held.
+// The arrow control set: left and right arrows at the bottom left, throttle and brake pedals, a
+// handbrake and NITRO at the bottom right. Each button feeds its axis while held. HAND sits right
+// above GAS: the thumb that holds GAS slides up onto it and keeps the throttle while it is there,
+// since a drift is started with both.
 //
 // Build it with create(); the race scene places one (object "ControlsArrows") and shows it when the
 // stored control layout is the arrows.
@@ -26,13 +28,15 @@ class ArrowControls : public TouchControlSet {
     static ArrowControls& create(engine::GameObject& parent,
                                  const std::string& name = "ControlsArrows");
 
-    engine::Ref<engine::Button> left, right, throttle, brake, handbrake;
+    engine::Ref<engine::Button> left, right, throttle, brake, handbrake, nitro;
 
     AxisValues axes() const override;
     bool digitalSteering() const override { return true; }
+    bool nitroHeld() const override;
 
   private:
     void buildWidgets();
+    bool throttleThumbOnHandbrake() const;
 };
 
 }  // namespace touch

@@ -19,6 +19,7 @@ struct State {
     uint64_t frame = Input::frame();  // input frame of `current`
     float rampedSteer = 0.0f;
     AxisValues current;
+    bool nitro = false, nitroBefore = false;
 };
 
 State& st() {
@@ -120,6 +121,13 @@ void InputAxes::refresh() {
     analog += pad.steer;
     pedals(pad);
 
+    bool nitro = Input::gamepadButtonHeld(engine::GamepadButton::West) ||
+                 Input::gamepadButtonHeld(engine::GamepadButton::LeftShoulder);
+    for (const TouchControlSet* set : TouchControlSet::all())
+        if (set->isActiveAndEnabled()) nitro = nitro || set->nitroHeld();
+    s.nitroBefore = elapsed == 1 ? s.nitro : false;
+    s.nitro = nitro;
+
     digital = std::clamp(digital, -1.0f, 1.0f);
     s.rampedSteer =
         rampTowards(s.rampedSteer, digital, frameSeconds() * static_cast<float>(elapsed));
@@ -131,6 +139,16 @@ AxisValues InputAxes::values() {
     refresh();
     const State& s = st();
     return s.override ? *s.override : s.current;
+}
+
+bool InputAxes::nitro() {
+    refresh();
+    return !st().override && st().nitro;
+}
+
+bool InputAxes::nitroWentDown() {
+    refresh();
+    return !st().override && st().nitro && !st().nitroBefore;
 }
 
 void InputAxes::setOverride(const AxisValues& v) {

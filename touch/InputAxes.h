@@ -21,6 +21,10 @@ class InputAxes {
     static float brake() { return values().brake; }
     static float handbrake() { return values().handbrake; }
     static AxisValues values();
+    // The nitro button of a game controller (X/West or the left shoulder) or of the on-screen
+    // control set; the N key is the nitro component's own.
+    static bool nitro();
+    static bool nitroWentDown();
 
     static void setOverride(const AxisValues& values);
     static void clearOverride();

@@ -70,7 +70,11 @@ void SteeringWheelControls::buildWidgets() {
                                Vec2(150.0f, 150.0f), 30.0f);
     handbrake = &ControlStyle::pad(root, "ButtonHandbrake", "HAND", bottomRight,
                                    Vec2(-210.0f, 210.0f), Vec2(150.0f, 90.0f), 28.0f);
+    nitro = &ControlStyle::pad(root, "ButtonNitro", "NITRO", bottomRight, Vec2(-40.0f, 250.0f),
+                               Vec2(150.0f, 90.0f), 26.0f);
 }
+
+bool SteeringWheelControls::nitroHeld() const { return held(nitro) > 0.0f; }
 
 void SteeringWheelControls::update() {
     engine::Button& w = *wheel;
@@ -87,9 +91,11 @@ void SteeringWheelControls::update() {
             float a = glm::degrees(std::atan2(d.y, d.x));
             if (grabbedBy_ == pointer) {
                 // Counter-clockwise finger motion turns the wheel left.
-                angle_ = std::clamp(angle_ - wrap180(a - lastPointerAngle_), -maxWheelAngle,
-                                    maxWheelAngle);
+                fingerAngle_ -= wrap180(a - lastPointerAngle_);
+            } else {
+                fingerAngle_ = angle_;  // a new grab takes the wheel where it stands
             }
+            angle_ = std::clamp(fingerAngle_, -maxWheelAngle, maxWheelAngle);
             grabbedBy_ = pointer;
             lastPointerAngle_ = a;
         }
@@ -97,13 +103,14 @@ void SteeringWheelControls::update() {
         grabbedBy_ = -1;
         float step = returnSpeed * engine::Time::unscaledDeltaTime();
         angle_ = std::fabs(angle_) <= step ? 0.0f : angle_ - std::copysign(step, angle_);
+        fingerAngle_ = angle_;
     }
     img.setRotationZ(-angle_);
 }
 
 void SteeringWheelControls::onDisable() {
     grabbedBy_ = -1;
-    angle_ = 0.0f;
+    angle_ = fingerAngle_ = 0.0f;
     if (engine::Image* img = wheelImage.get()) img->setRotationZ(0.0f);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The steering control set: a wheel at the bottom left that the player turns by dragging a finger
-// around its centre, throttle and brake pedals and a handbrake at the bottom right. Let go, the
-// wheel turns back to the centre.
+// around its centre, throttle and brake pedals, a handbrake and NITRO at the bottom right. Let go,
+// the wheel turns back to the centre. Past its limit the wheel stops but the finger's angle is
+// remembered, so turning back first unwinds the overshoot and wheel and finger stay in step.
 //
 // Build it with create(); the race scene places one (object "ControlsSteering") and shows it when
 // the stored control layout is the steering wheel.
@@ -27,7 +28,7 @@ class SteeringWheelControls : public TouchControlSet {
     static SteeringWheelControls& create(engine::GameObject& parent,
                                          const std::string& name = "ControlsSteering");
 
-    engine::Ref<engine::Button> wheel, throttle, brake, handbrake;
+    engine::Ref<engine::Button> wheel, throttle, brake, handbrake, nitro;
     engine::Ref<engine::Image> wheelImage;
 
     float maxWheelAngle = 180.0f;  // wheel turn, degrees, for full lock either way
@@ -40,12 +41,14 @@ class SteeringWheelControls : public TouchControlSet {
     void update() override;
     void onDisable() override;
     AxisValues axes() const override;
+    bool nitroHeld() const override;
 
   private:
     void buildWidgets();
 
-    float angle_ = 0.0f;
-    int grabbedBy_ = -1;  // pointer turning the wheel
+    float angle_ = 0.0f;        // the wheel, within ±maxWheelAngle
+    float fingerAngle_ = 0.0f;  // where the finger has turned it to, unclamped
+    int grabbedBy_ = -1;        // pointer turning the wheel
     float lastPointerAngle_ = 0.0f;
 };
 

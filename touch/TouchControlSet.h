@@ -18,6 +18,8 @@ class TouchControlSet : public engine::Component {
     // Steering that is either full or nothing (arrow buttons); the axes ramp it like the
     // keyboard's.
     virtual bool digitalSteering() const { return false; }
+    // The set's NITRO button is held.
+    virtual bool nitroHeld() const { return false; }
 
     // Every set that exists, active or not.
     static const std::vector<TouchControlSet*>& all();

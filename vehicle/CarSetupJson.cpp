@@ -227,6 +227,9 @@ CarSetupResult CarSetupJson::parse(const std::string& text, const std::string& s
     } catch (const json::parse_error& e) {
         out.error = source + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
         return out;
+    } catch (const json::exception& e) {  // a number too large for a double, say
+        out.error = source + ": not valid JSON (" + e.what() + ")";
+        return out;
     }
     try {
         out.setup = readSetup(root);

@@ -4,13 +4,13 @@
 
 #include <chrono>
 
+#include "engine/app/HostSubsystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/app/HostSubsystems.h"
 
 namespace engine {
 
@@ -31,12 +31,16 @@ struct EngineHost::Impl {
 
 std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::string* error) {
     // Saved progress first: everything else may read it while scenes build.
-    Prefs::setCurrent(Prefs::openFile(config.dataDir.empty() ? Prefs::defaultDataDir() : config.dataDir));
+    Prefs::setCurrent(
+        Prefs::openFile(config.dataDir.empty() ? Prefs::defaultDataDir() : config.dataDir));
 
     auto impl = std::make_unique<Impl>();
     impl->config = config;
+    if (config.processStart == std::chrono::steady_clock::time_point{})
+        impl->config.processStart = impl->started;
     std::string why;
-    impl->views = HostSubsystems::create(config.headless, config.width, config.height, config.pace, &why);
+    impl->views =
+        HostSubsystems::create(config.headless, config.width, config.height, config.pace, &why);
     if (!impl->views) {
         if (error) *error = why;
         return nullptr;
@@ -55,7 +59,8 @@ std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::
             log::warn("not opening \"" + url + "\": only web addresses are opened");
             return;
         }
-        if (SDL_OpenURL(url.c_str()) != 0) log::warn(std::string("could not open ") + url + ": " + SDL_GetError());
+        if (SDL_OpenURL(url.c_str()) != 0)
+            log::warn(std::string("could not open ") + url + ": " + SDL_GetError());
     };
     Input::reset();
     return std::unique_ptr<EngineHost>(new EngineHost(std::move(impl)));
@@ -66,7 +71,8 @@ EngineHost::EngineHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 EngineHost::~EngineHost() {
     // The scene goes before the subsystems its components talk to; progress is flushed last.
     impl_->world.unloadAll();
-    for (Subsystem* s : std::vector<Subsystem*>(impl_->world.subsystems())) impl_->world.removeSubsystem(s);
+    for (Subsystem* s : std::vector<Subsystem*>(impl_->world.subsystems()))
+        impl_->world.removeSubsystem(s);
     impl_.reset();
     Prefs::current().flush();
 }
@@ -80,20 +86,26 @@ void EngineHost::Impl::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: quit = true; break;
+            case SDL_QUIT:
+                quit = true;
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
                 // The OS may kill a backgrounded app without warning.
                 Prefs::current().flush();
                 audio->setSuspended(true);
                 break;
-            case SDL_APP_DIDENTERFOREGROUND: audio->setSuspended(false); break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                audio->setSuspended(false);
+                break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
-                                      (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_F11 ||
+                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
                     views->toggleFullscreen();
                 break;
-            default: break;
+            default:
+                break;
         }
         views->handleEvent(e);
         Input::handleEvent(e);
@@ -115,22 +127,37 @@ void EngineHost::runFrame() {
     Input::beginFrame();
     m.loop.frame(dt);
     auto workDone = clock::now();
-    m.views->present();
+    const double slept = m.views->present();
+    auto end = clock::now();
+    if (m.stats.frames == 0)
+        m.stats.startupSeconds = std::chrono::duration<double>(end - m.config.processStart).count();
     ++m.stats.frames;
     m.stats.gameSeconds += m.world.clock.deltaTime;
-    m.stats.frameMs.push_back(std::chrono::duration<float, std::milli>(workDone - begin).count());
-    m.stats.wallSeconds = std::chrono::duration<double>(clock::now() - m.started).count();
+    m.stats.pacerSleepSeconds += slept;
+    m.stats.frameMs.add(std::chrono::duration<double, std::milli>(workDone - begin).count());
+    m.stats.frameWallMs.add(std::chrono::duration<double, std::milli>(end - begin).count() -
+                            slept * 1000.0);
+    m.stats.wallSeconds = std::chrono::duration<double>(end - m.started).count();
+}
+
+void EngineHost::deliverInputNow() {
+    const std::vector<PointerEvent> events = Input::deliverNow();
+    if (events.empty()) return;
+    for (Subsystem* s : std::vector<Subsystem*>(impl_->world.subsystems())) s->pointerEventsNow(events);
 }
 
 std::string EngineHost::screenshot(const std::string& path) {
     // The picture is of a fully drawn frame (3D, UI and GUI), so one frame is drawn for it.
     std::string error;
     bool finished = false, ok = false;
-    if (!impl_->views->requestScreenshot(path, [&](bool good, const std::string& why) {
-            finished = true;
-            ok = good;
-            error = why;
-        }, &error))
+    if (!impl_->views->requestScreenshot(
+            path,
+            [&](bool good, const std::string& why) {
+                finished = true;
+                ok = good;
+                error = why;
+            },
+            &error))
         return error.empty() ? "screenshot failed" : error;
     runFrame();
     if (!finished) return "the screenshot was not taken";

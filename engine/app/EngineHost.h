@@ -1,12 +1,14 @@
 #pragma once
 // The running engine: the world, saved progress, every subsystem and the window (or none when
 // headless). It polls the platform's events, paces real-time frames and turns the app going to the
-// background into a flush of saved progress. Scripted and headless runs step exactly 1/60 s a frame.
+// background into a flush of saved progress. Scripted and headless runs step exactly 1/60 s a
+// frame.
+#include <chrono>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/app/GameLoop.h"
+#include "engine/core/DurationHistogram.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -14,20 +16,27 @@ namespace engine {
 struct EngineConfig {
     bool headless = false;
     int width = 1280, height = 720;
-    std::string dataDir;          // empty: the per-user preference path
-    bool fixedTimestep = false;   // every frame 1/60 s of game time (headless and scripted runs)
-    bool pace = true;             // real-time frames paced to 60 per second
+    std::string dataDir;         // empty: the per-user preference path
+    bool fixedTimestep = false;  // every frame 1/60 s of game time (headless and scripted runs)
+    bool pace = true;            // real-time frames paced to 60 per second (false: --uncapped)
+    // When the process began, for the start-up figure; empty: when the host was created.
+    std::chrono::steady_clock::time_point processStart{};
 };
 
 struct FrameStats {
     uint64_t frames = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
-    std::vector<float> frameMs;  // CPU time of each whole frame
+    double startupSeconds = 0;     // process start to the end of the first frame
+    double pacerSleepSeconds = 0;  // total time the 60 fps pacer slept
+    DurationHistogram frameMs;     // time of a frame up to presenting it
+    // The whole frame including present/swap (a software renderer draws inside the swap), but
+    // not the pacer's sleep.
+    DurationHistogram frameWallMs;
 };
 
 class EngineHost {
-public:
+  public:
     // nullptr and a one-line reason when the engine cannot start (no display, ...).
     static std::unique_ptr<EngineHost> create(const EngineConfig& config, std::string* error);
     ~EngineHost();
@@ -36,6 +45,9 @@ public:
     const EngineConfig& config() const;
 
     void runFrame();
+    // Hands the input injected since the last frame to the UI and GUI at once, between frames:
+    // button clicks and GUI event passes run now and no game time passes (scripts' taps).
+    void deliverInputNow();
     bool quitRequested() const;
     // Empty on success, else why not.
     std::string screenshot(const std::string& path);
@@ -43,7 +55,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     explicit EngineHost(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

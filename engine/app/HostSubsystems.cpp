@@ -36,7 +36,7 @@ Renderer::GroundProbe physicsGroundProbe() {
 }
 
 class Views : public HostSubsystems {
-public:
+  public:
     void registerWith(World& world) override {
         world.addSubsystem(renderer.get());
         world.addSubsystem(&ui);
@@ -54,10 +54,9 @@ public:
         window->toggleFullscreen();
         Screen::setSize(window->drawableWidth(), window->drawableHeight());
     }
-    void present() override {
-        if (window) window->swap();
-    }
-    bool requestScreenshot(const std::string& path, std::function<void(bool, const std::string&)> done,
+    double present() override { return window ? window->swap() : 0.0; }
+    bool requestScreenshot(const std::string& path,
+                           std::function<void(bool, const std::string&)> done,
                            std::string* error) override {
         if (!window) {
             *error = "a screenshot needs a window (not --headless)";
@@ -73,8 +72,8 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width, int height, bool pace,
-                                                       std::string* error) {
+std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width, int height,
+                                                       bool pace, std::string* error) {
     auto views = std::make_unique<Views>();
     if (headless) {
         ImGuiOverlay::setGraphicsAllowed(false);
@@ -86,6 +85,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     options.width = width;
     options.height = height;
     options.pace60 = pace;
+    options.vsync = pace;  // uncapped: the swap must not wait for a vertical blank either
     std::string why;
     views->window = Window::open(options, &why);
     if (!views->window) {

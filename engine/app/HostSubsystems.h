@@ -12,7 +12,7 @@ namespace engine {
 class World;
 
 class HostSubsystems {
-public:
+  public:
     static std::unique_ptr<HostSubsystems> create(bool headless, int width, int height, bool pace,
                                                   std::string* error);
     virtual ~HostSubsystems() = default;
@@ -20,7 +20,8 @@ public:
     virtual void handleEvent(const SDL_Event& event) = 0;
     virtual bool closeRequested() const = 0;
     virtual void toggleFullscreen() = 0;
-    virtual void present() = 0;
+    // Shows the frame; returns the seconds the 60 fps pacer slept after it.
+    virtual double present() = 0;
     // The next drawn frame is written to `path`; `done` hears how it went.
     virtual bool requestScreenshot(const std::string& path,
                                    std::function<void(bool, const std::string&)> done,

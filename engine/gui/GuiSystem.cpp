@@ -13,8 +13,12 @@ GuiSystem::GuiSystem()
 GuiSystem::~GuiSystem() = default;
 
 std::vector<GuiEvent> GuiSystem::pointerEventsOfFrame() {
+    return guiEventsOf(Input::pointerEvents());
+}
+
+std::vector<GuiEvent> GuiSystem::guiEventsOf(const std::vector<PointerEvent>& events) {
     std::vector<GuiEvent> out;
-    for (const PointerEvent& e : Input::pointerEvents()) {
+    for (const PointerEvent& e : events) {
         if (!e.primary) continue;
         GuiEventType type = e.type == PointerEventType::Press     ? GuiEventType::Press
                             : e.type == PointerEventType::Release ? GuiEventType::Release
@@ -35,6 +39,13 @@ void GuiSystem::runPass(GuiPass& pass) {
     lastPasses_.push_back(pass.event());
     if (!World::exists()) return;
     World::current().runGui([&pass](Component& c) { c.onGui(pass); });
+}
+
+void GuiSystem::pointerEventsNow(const std::vector<PointerEvent>& events) {
+    for (const GuiEvent& e : guiEventsOf(events)) {
+        GuiPass pass(e);
+        runPass(pass);
+    }
 }
 
 void GuiSystem::gui() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gui/GuiEvent.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Subsystem.h"
 
 struct ImDrawList;
@@ -27,6 +28,8 @@ class GuiSystem : public Subsystem {
     GuiSystem& operator=(const GuiSystem&) = delete;
 
     void gui() override;
+    // Between frames: one pass per delivered pointer event, nothing laid out or drawn.
+    void pointerEventsNow(const std::vector<PointerEvent>& events) override;
 
     // The events this frame's passes ran for, in order (for tests and diagnostics).
     const std::vector<GuiEvent>& lastPasses() const { return lastPasses_; }
@@ -34,6 +37,8 @@ class GuiSystem : public Subsystem {
     size_t lastVertexCount() const { return lastVertices_; }
     // This frame's GUI events from the input frame (without layout and repaint).
     static std::vector<GuiEvent> pointerEventsOfFrame();
+    // The GUI events these pointer events make (primary pointer only; moves in a row merged).
+    static std::vector<GuiEvent> guiEventsOf(const std::vector<PointerEvent>& events);
 
   private:
     void runPass(GuiPass& pass);

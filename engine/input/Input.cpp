@@ -62,6 +62,10 @@ struct State {
     SDL_GameController* pad = nullptr;
     SDL_JoystickID padInstance = -1;
     uint64_t frame = 0;
+    // Edges made by deliverNow(), carried into the next frame.
+    std::array<bool, kKeyCount> carriedDown{}, carriedUp{};
+    std::array<bool, kGamepadButtonCount> carriedPadDown{};
+    bool carriedPressed = false, carriedReleased = false;
 };
 
 State& st() {
@@ -340,11 +344,54 @@ void Input::beginFrame() {
     s.events.clear();
     std::erase_if(s.fingers, [](const Finger& f) { return !f.down; });
     for (auto& f : s.fingers) f.began = f.moved = false;
+    s.wentDown = s.carriedDown;
+    s.wentUp = s.carriedUp;
+    s.padDown = s.carriedPadDown;
+    s.primaryPressed = s.carriedPressed;
+    s.primaryReleased = s.carriedReleased;
+    s.carriedDown.fill(false);
+    s.carriedUp.fill(false);
+    s.carriedPadDown.fill(false);
+    s.carriedPressed = s.carriedReleased = false;
     // Applying can't add to the queue, but swap it out anyway so a re-entrant inject lands next
     // frame.
     std::vector<Raw> batch;
     batch.swap(s.pending);
     for (const Raw& r : batch) apply(r);
+}
+
+std::vector<PointerEvent> Input::deliverNow() {
+    State& s = st();
+    // Only what this delivery makes is carried, not what the last frame already showed.
+    auto down = s.wentDown, up = s.wentUp;
+    auto padDown = s.padDown;
+    bool pressed = s.primaryPressed, released = s.primaryReleased;
+    s.wentDown.fill(false);
+    s.wentUp.fill(false);
+    s.padDown.fill(false);
+    s.primaryPressed = s.primaryReleased = false;
+    const size_t firstNew = s.events.size();
+    std::vector<Raw> batch;
+    batch.swap(s.pending);
+    for (const Raw& r : batch) apply(r);
+    for (size_t i = 0; i < down.size(); ++i) {
+        s.carriedDown[i] = s.carriedDown[i] || s.wentDown[i];
+        s.carriedUp[i] = s.carriedUp[i] || s.wentUp[i];
+        s.wentDown[i] = s.wentDown[i] || down[i];
+        s.wentUp[i] = s.wentUp[i] || up[i];
+    }
+    for (size_t i = 0; i < padDown.size(); ++i) {
+        s.carriedPadDown[i] = s.carriedPadDown[i] || s.padDown[i];
+        s.padDown[i] = s.padDown[i] || padDown[i];
+    }
+    s.carriedPressed = s.carriedPressed || s.primaryPressed;
+    s.carriedReleased = s.carriedReleased || s.primaryReleased;
+    s.primaryPressed = s.primaryPressed || pressed;
+    s.primaryReleased = s.primaryReleased || released;
+    std::vector<PointerEvent> made(s.events.begin() + static_cast<std::ptrdiff_t>(firstNew),
+                                   s.events.end());
+    s.events.resize(firstNew);
+    return made;
 }
 
 void Input::reset() {

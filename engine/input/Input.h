@@ -32,6 +32,12 @@ class Input {
     static void beginFrame();
     // Forgets all state and queued events (tests; a fresh start).
     static void reset();
+    // Applies what was handed in since the last frame at once, between two frames (a script's tap
+    // must take effect before its next line). Returns the pointer events this made, for the caller
+    // to hand to the UI straight away; they do not appear again in the next frame's list. Key, pad
+    // and pointer edges made here still read as "this frame" during the next frame, so update()
+    // code that polls keyDown() misses nothing.
+    static std::vector<PointerEvent> deliverNow();
 
     static void injectKey(Key key, bool down);
     // Moves the mouse to (x, y) (top-left pixels), then presses or releases its primary button if

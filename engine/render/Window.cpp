@@ -142,15 +142,12 @@ void Window::removeBeforeSwap(int id) {
     std::erase_if(beforeSwap_, [id](const auto& h) { return h.first == id; });
 }
 
-void Window::swap() {
+double Window::swap() {
     for (size_t i = 0; i < beforeSwap_.size(); ++i) beforeSwap_[i].second();
     SDL_GL_SwapWindow(window_);
     ++swapCount_;
-    if (!pace60_) return;
-    if (pacerActive_) {
-        pacer_.wait();
-        return;
-    }
+    if (!pace60_) return 0.0;
+    if (pacerActive_) return pacer_.wait();
     // Trusting vsync: check that it really holds frames back (some virtual displays accept the
     // swap interval and then return at once). 30 frames well under 1/60 s each: pace ourselves.
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -162,6 +159,7 @@ void Window::swap() {
             pacer_.reset();
         }
     }
+    return 0.0;
 }
 
 bool Window::handleEvent(const SDL_Event& e) {

@@ -42,8 +42,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Presents the frame (and paces it, see WindowOptions::pace60).
-    void swap();
+    // Presents the frame (and paces it, see WindowOptions::pace60); returns the seconds the pacer slept.
+    double swap();
     uint64_t swapCount() const { return swapCount_; }
     // Called just before each swap, when the frame is complete (3D view, UI, GUI): the renderer
     // writes requested screenshots there. Returns an id for removeBeforeSwap().

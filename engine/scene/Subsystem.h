@@ -1,7 +1,11 @@
 #pragma once
 // An engine subsystem plugged into the frame (physics, render, ui, gui, input, audio). Each phase is
-// called at its place in the frame order; see engine/app/Application.h.
+// called at its place in the frame order; see engine/app/GameLoop.h.
+#include <vector>
+
 namespace engine {
+
+struct PointerEvent;
 
 class Subsystem {
 public:
@@ -13,6 +17,9 @@ public:
     virtual void gui() {}                        // 6. immediate-mode GUI passes
     virtual void endFrame() {}                   // after the destroy queue and scene load
     virtual void sceneUnloading() {}             // before a scene's objects are destroyed
+    // Pointer events delivered between two frames (a script's tap): handled at once, outside the
+    // frame, with no game time passing. The UI clicks buttons and the GUI runs its event passes.
+    virtual void pointerEventsNow(const std::vector<PointerEvent>& /*events*/) {}
 };
 
 }  // namespace engine

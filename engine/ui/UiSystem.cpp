@@ -46,12 +46,14 @@ UiSystem* UiSystem::current() { return liveSystems().empty() ? nullptr : liveSys
 void UiSystem::beginFrame() {
     if (Input::frame() == handledInputFrame_) return;
     handledInputFrame_ = Input::frame();
-    handlePointers();
-}
-
-void UiSystem::handlePointers() {
     // A copy: a click handler may inject input, which lands in the next frame's list.
     const std::vector<PointerEvent> events = Input::pointerEvents();
+    handlePointers(events);
+}
+
+void UiSystem::pointerEventsNow(const std::vector<PointerEvent>& events) { handlePointers(events); }
+
+void UiSystem::handlePointers(const std::vector<PointerEvent>& events) {
     bool laidOut = false;
     for (const PointerEvent& e : events) {
         if (e.type == PointerEventType::Move) continue;

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Subsystem.h"
 #include "engine/ui/UiTree.h"
@@ -34,6 +36,7 @@ class UiSystem : public Subsystem {
     void beginFrame() override;     // pointer events of this input frame -> presses and clicks
     void renderOverlay() override;  // layout, draw lists, and the GPU when there is one
     void sceneUnloading() override;
+    void pointerEventsNow(const std::vector<PointerEvent>& events) override;
 
     // The topmost active button (on an active canvas) whose object name, or else whose label text,
     // is `nameOrLabel`; with `interactableOnly` disabled buttons are passed over.
@@ -51,7 +54,7 @@ class UiSystem : public Subsystem {
     bool lastFrameDrawn() const { return lastDrawn_; }
 
   private:
-    void handlePointers();
+    void handlePointers(const std::vector<PointerEvent>& events);
 
     UiTree tree_;
     std::unique_ptr<ImDrawList> list_;

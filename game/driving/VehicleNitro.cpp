@@ -2,25 +2,44 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/driving/NitroTank.h"
+#include "touch/InputAxes.h"
 #include "touch/Keys.h"
 
 namespace game {
 
 void VehicleNitro::onEnable() { m_rigidbody = gameObject().getComponent<engine::Rigidbody>(); }
 
-void VehicleNitro::push(int forceMode) {
+bool VehicleNitro::pressed() const {
+    return touch::Keys::wentDown(key) || touch::InputAxes::nitroWentDown();
+}
+
+bool VehicleNitro::held() const { return touch::Keys::held(key) || touch::InputAxes::nitro(); }
+
+bool VehicleNitro::push(int forceMode) {
     engine::Rigidbody& body = *m_rigidbody;
     const float speed = glm::length(body.velocity());
-    if (speed < maxVelocity)
-        body.addRelativeForce(engine::kForward * value, static_cast<engine::ForceMode>(forceMode));
+    if (speed >= maxVelocity) return false;
+    // The tank is optional: without one the boost has no limit.
+    if (auto* tank = gameObject().getComponent<NitroTank>()) {
+        const bool ok = forceMode == static_cast<int>(engine::ForceMode::VelocityChange)
+                            ? tank->drawPress()
+                            : tank->drawSeconds(engine::World::current().clock.fixedDeltaTime);
+        if (!ok) return false;
+    }
+    body.addRelativeForce(engine::kForward * value, static_cast<engine::ForceMode>(forceMode));
+    return true;
 }
 
 void VehicleNitro::update() {
-    if (mode == Mode::Impulse && touch::Keys::wentDown(key)) push(static_cast<int>(engine::ForceMode::VelocityChange));
+    if (mode != Mode::Impulse) return;
+    boosting_ = pressed() && push(static_cast<int>(engine::ForceMode::VelocityChange));
 }
 
 void VehicleNitro::fixedUpdate() {
-    if (mode == Mode::Acceleration && touch::Keys::held(key)) push(static_cast<int>(engine::ForceMode::Acceleration));
+    if (mode != Mode::Acceleration) return;
+    boosting_ = held() && push(static_cast<int>(engine::ForceMode::Acceleration));
 }
 
 }  // namespace game

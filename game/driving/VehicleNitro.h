@@ -13,7 +13,7 @@ class Rigidbody;
 namespace game {
 
 class VehicleNitro : public engine::Component {
-public:
+  public:
     enum class Mode { Acceleration = 0, Impulse = 1 };
 
     Mode mode = Mode::Acceleration;
@@ -21,14 +21,22 @@ public:
     float maxVelocity = 50.0f;  // m/s; no push at or above it
     engine::Key key = engine::Key::N;
 
+    // The boost pushed the car on the last frame or physics step (the exhaust flame, the sound
+    // and the trace show it).
+    bool boosting() const { return boosting_; }
+
     void onEnable() override;
     void update() override;
     void fixedUpdate() override;
 
-private:
-    void push(int forceMode);
+  private:
+    // The key, a controller button or an on-screen NITRO button.
+    bool pressed() const;
+    bool held() const;
+    bool push(int forceMode);  // false when nothing was pushed (at the cap, or an empty tank)
 
     engine::Ref<engine::Rigidbody> m_rigidbody;
+    bool boosting_ = false;
 };
 
 }  // namespace game

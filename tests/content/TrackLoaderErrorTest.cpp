@@ -96,6 +96,13 @@ const BrokenCase kCases[] = {
      "driftZones[1].from"},
     {"a zone beyond the route", [](json& d) { d["driftZones"][3]["to"] = 5000; },
      "driftZones[3].to"},
+    {"a last zone that runs up to the finish line",
+     [](json& d) {
+         d["finalLap"] = 600;
+         d["finish"] = 775;
+         d["driftZones"][3]["to"] = 770;
+     },
+     "driftZones[3].to"},
     {"a final-lap point right after the start", [](json& d) { d["finalLap"] = 60; }, "finalLap"},
     {"a finish right after the start", [](json& d) { d["finish"] = 100; }, "finish"},
     {"a start off the route", [](json& d) { d["start"] = -3; }, "start"},
@@ -126,6 +133,15 @@ TEST(TrackLoaderFiles, UnreadableAndMalformedFilesNameTheFile) {
         FAIL() << "loaded a truncated file";
     } catch (const content::ContentError& e) {
         EXPECT_EQ(e.file(), garbled);
+        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
+    }
+    const std::string huge = (dir / "track97.json").string();
+    std::ofstream(huge) << "{ \"name\": \"Far\", \"start\": 1e400 }";
+    try {
+        content::loadTrack(huge);
+        FAIL() << "loaded a number no double holds";
+    } catch (const content::ContentError& e) {
+        EXPECT_EQ(e.file(), huge);
         EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(dir);

@@ -21,6 +21,8 @@ expect2 "missing script" "$drift" --headless --script "$dir/none.script"
 expect2 "bad script line" "$drift" --headless --data-dir "$dir" --script "$dir/bad.script"
 grep -q "line 2" <<<"$("$drift" --headless --data-dir "$dir" --script "$dir/bad.script" 2>&1)" ||
   { echo "FAIL: the bad line is not named"; fails=1; }
+printf 'frames 1\nscreenshot shot.png\n' > "$dir/shot.script"
+expect2 "screenshot without a window" "$drift" --headless --data-dir "$dir" --script "$dir/shot.script"
 printf 'expect scene Nowhere\n' > "$dir/fail.script"
 "$drift" --headless --data-dir "$dir" --script "$dir/fail.script" 2>/dev/null
 [ $? -eq 1 ] || { echo "FAIL: a failed expectation must exit 1"; fails=1; }

@@ -79,6 +79,49 @@ TEST(Messages, HandlersRunAndNoHandlerIsNotAnError) {
     EXPECT_EQ(o->sendMessage("Nobody"), 0);
 }
 
+// A sender can hand over a colour or itself; a handle to a destroyed sender reads as none.
+TEST(Messages, ColourAndSenderArguments) {
+    testsupport::HeadlessFixture f;
+    GameObject* o = nullptr;
+    GameObject* asker = nullptr;
+    struct Asker : Component {};
+    struct Receiver : Component {
+        Color colour{0, 0, 0, 0};
+        Asker* askedBy = nullptr;
+        Component* wrongKind = nullptr;
+        void awake() override {
+            registerMethod("OnSetNewColor", [this](const MessageArg& a) { colour = argColor(a); });
+            registerMethod("OnGetColor", [this](const MessageArg& a) {
+                askedBy = argObject<Asker>(a);
+                wrongKind = argObject<Receiver>(a);
+            });
+        }
+    };
+    Receiver* r = nullptr;
+    f.loadScene("S", [&](Scene& s) {
+        o = &s.createObject("O");
+        r = &o->addComponent<Receiver>();
+        asker = &s.createObject("Asker");
+        asker->addComponent<Asker>();
+    });
+    EXPECT_EQ(o->sendMessage("OnSetNewColor", Color(1.0f, 0.5f, 0.25f, 1.0f)), 1);
+    EXPECT_EQ(r->colour, Color(1.0f, 0.5f, 0.25f, 1.0f));
+    EXPECT_EQ(argColor(MessageArg{3}, Color(0, 1, 0, 1)), Color(0, 1, 0, 1));
+
+    Asker* a = asker->getComponent<Asker>();
+    o->sendMessage("OnGetColor", Ref<Object>(a));
+    EXPECT_EQ(r->askedBy, a);
+    EXPECT_EQ(r->wrongKind, nullptr);
+
+    const MessageArg stale = Ref<Object>(a);
+    f.world.destroy(*asker);
+    f.frames(1);
+    o->sendMessage("OnGetColor", stale);
+    EXPECT_EQ(r->askedBy, nullptr);
+    o->sendMessage("OnGetColor", 7);
+    EXPECT_EQ(r->askedBy, nullptr);
+}
+
 TEST(Tags, FindWithTagSeesActiveObjectsOnly) {
     testsupport::HeadlessFixture f;
     GameObject *a = nullptr, *b = nullptr;

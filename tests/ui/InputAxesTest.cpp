@@ -97,6 +97,81 @@ TEST(InputAxes, DraggingTheWheelSteers) {
     EXPECT_FLOAT_EQ(InputAxes::steer(), 0.0f);
 }
 
+TEST(InputAxes, TheWheelStaysInStepWithTheFingerPastItsLimit) {
+    uitest::UiTestWorld w;
+    touch::SteeringWheelControls& set = touch::SteeringWheelControls::create(w.scene());
+    w.frame();
+    const engine::RectPlacement place =
+        set.wheelImage->gameObject().getComponent<engine::RectTransform>()->placement();
+    const Vec2 centre(place.pivot.x, 720.0f - place.pivot.y);
+    const float r = 100.0f;
+    auto fingerAt = [&](float deg) {
+        float a = glm::radians(deg);
+        Input::injectFingerMove(4, centre.x + r * std::cos(a), centre.y + r * std::sin(a));
+        w.frame();
+    };
+    Input::injectFingerDown(4, centre.x + r, centre.y);
+    w.frame();
+    // Clockwise to 270 degrees: the wheel stops at its 180 degree limit.
+    for (int deg = 10; deg <= 270; deg += 10) fingerAt(static_cast<float>(deg));
+    EXPECT_FLOAT_EQ(set.wheelAngle(), set.maxWheelAngle);
+    // Back to 90: the 90 degrees past the limit unwind first, then the wheel turns with the finger.
+    for (int deg = 260; deg >= 90; deg -= 10) fingerAt(static_cast<float>(deg));
+    EXPECT_NEAR(set.wheelAngle(), 90.0f, 0.01f);
+    EXPECT_NEAR(InputAxes::steer(), 0.5f, 1e-4f);
+    Input::injectFingerUp(4, centre.x, centre.y + r);
+    w.frames(30);
+    EXPECT_FLOAT_EQ(set.wheelAngle(), 0.0f);
+    // A new grab starts from where the wheel stands, not from the old overshoot.
+    Input::injectFingerDown(5, centre.x + r, centre.y);
+    w.frame();
+    Input::injectFingerMove(5, centre.x + r * std::cos(0.5f), centre.y + r * std::sin(0.5f));
+    w.frame();
+    EXPECT_NEAR(set.wheelAngle(), glm::degrees(0.5f), 0.01f);
+}
+
+TEST(InputAxes, TheGasThumbReachesHandAndBothSetsHaveNitro) {
+    uitest::UiTestWorld w;
+    touch::ArrowControls& arrows = touch::ArrowControls::create(w.scene());
+    w.frame();
+    Vec2 gas = centreOf(arrows.throttle), hand = centreOf(arrows.handbrake);
+    Input::injectFingerDown(1, gas.x, gas.y);
+    w.frame();
+    EXPECT_FLOAT_EQ(InputAxes::handbrake(), 0.0f);
+    // The thumb slides up onto HAND without lifting: throttle and handbrake together.
+    Input::injectFingerMove(1, hand.x, hand.y);
+    w.frame();
+    EXPECT_FLOAT_EQ(InputAxes::throttle(), 1.0f);
+    EXPECT_FLOAT_EQ(InputAxes::handbrake(), 1.0f);
+    Input::injectFingerMove(1, gas.x, gas.y);
+    w.frame();
+    EXPECT_FLOAT_EQ(InputAxes::handbrake(), 0.0f);
+    // HAND sits straight above GAS, within a thumb's reach.
+    EXPECT_NEAR(hand.x, gas.x, 1.0f);
+    EXPECT_LT(gas.y - hand.y, 200.0f);
+    Input::injectFingerUp(1, gas.x, gas.y);
+
+    EXPECT_FALSE(InputAxes::nitro());
+    Vec2 nitro = centreOf(arrows.nitro);
+    Input::injectFingerDown(2, nitro.x, nitro.y);
+    w.frame();
+    EXPECT_TRUE(InputAxes::nitro());
+    EXPECT_TRUE(InputAxes::nitroWentDown());
+    w.frame();
+    EXPECT_TRUE(InputAxes::nitro());
+    EXPECT_FALSE(InputAxes::nitroWentDown());
+    Input::injectFingerUp(2, nitro.x, nitro.y);
+    arrows.gameObject().setActive(false);
+
+    touch::SteeringWheelControls& wheel = touch::SteeringWheelControls::create(w.scene());
+    w.frame();
+    ASSERT_NE(wheel.nitro.get(), nullptr);
+    Vec2 n2 = centreOf(wheel.nitro);
+    Input::injectFingerDown(3, n2.x, n2.y);
+    w.frame();
+    EXPECT_TRUE(InputAxes::nitro());
+}
+
 TEST(InputAxes, KeyboardRampsSteeringAndDrivesThePedals) {
     uitest::UiTestWorld w;
     Input::injectKey(Key::D, true);

@@ -51,6 +51,7 @@ TEST(CarSetupJson, BadFilesSayWhereAndWhy) {
         const char* mentions;
     } cases[] = {
         {"{ \"name\": \"x\", ", "not valid JSON"},
+        {R"({"body": {"mass": 1e400}})", "not valid JSON"},
         {"[1, 2]", "must be an object"},
         {R"({"body": {"mas": 1000}})", "body.mas: unknown field"},
         {R"({"body": {"mass": "heavy"}})", "body.mass: must be a number"},
