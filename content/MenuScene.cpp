@@ -75,8 +75,8 @@ void bar(GameObject& parent, const std::string& name, const std::string& caption
     label(parent, name + "Label", caption, kTopLeft, {20, y}, {110, 30}, 22.0f, kDim,
           TextAnchor::MiddleLeft);
     panel(parent, name + "Back", kTopLeft, {130, y - 7}, {200, 16}, Color(1, 1, 1, 0.15f), 8.0f);
-    engine::Image& fill =
-        panel(parent, name, kTopLeft, {130, y - 7}, {std::max(8.0f, 200.0f * share), 16}, kAccent, 8.0f);
+    engine::Image& fill = panel(parent, name, kTopLeft, {130, y - 7},
+                                {std::max(8.0f, 200.0f * share), 16}, kAccent, 8.0f);
     (void)fill;
     label(parent, name + "Value", value, kTopLeft, {338, y}, {100, 30}, 20.0f, kDim,
           TextAnchor::MiddleLeft);
@@ -113,7 +113,8 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
     engine::GameObject& openPaints =
         button(root, "ButtonOpenPaints", "Paint", kLeft, {40, -40}, {300, 64}).gameObject();
     engine::GameObject& collapsePaint =
-        button(root, "ButtonCollapsePaint", "Close paint", kLeft, {40, -40}, {300, 64}).gameObject();
+        button(root, "ButtonCollapsePaint", "Close paint", kLeft, {40, -40}, {300, 64})
+            .gameObject();
     openPaints.getComponent<Button>()->onClick.add(menu, &game::MenuManager::openPaintMenu);
     collapsePaint.getComponent<Button>()->onClick.add(menu, &game::MenuManager::closePaintMenu);
     collapsePaint.setActive(false);
@@ -136,15 +137,16 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         const vehicle::CarSetup& setup = content.cars[static_cast<size_t>(i)];
 
         // The strip of car chips at the bottom: view any car, owned or not.
-        Button& view = button(root, "ButtonViewCar" + n, n, kBottom,
-                              {-157.5f + 45.0f * static_cast<float>(i), 30}, {40, 40}, kButton, 22.0f);
+        Button& view =
+            button(root, "ButtonViewCar" + n, n, kBottom,
+                   {-157.5f + 45.0f * static_cast<float>(i), 30}, {40, 40}, kButton, 22.0f);
         view.onClick.add(garage, &game::PlayerSelector::ViewCar, i);
 
         GameObject& group = panel(root, "CarUi" + n, kRight, {-24, -20}, {450, 330}).gameObject();
         label(group, "CarName", setup.name, kTopLeft, {20, -16}, {410, 50}, 38.0f, kWhite,
               TextAnchor::MiddleLeft);
-        label(group, "CarNumber", "Car " + n + " of 8", kTopLeft, {20, -62}, {410, 28}, 20.0f,
-              kDim, TextAnchor::MiddleLeft);
+        label(group, "CarNumber", "Car " + n + " of 8", kTopLeft, {20, -62}, {410, 28}, 20.0f, kDim,
+              TextAnchor::MiddleLeft);
         const CarFigures& f = figures[static_cast<size_t>(i)];
         bar(group, "BarPower", "Power", f.power, -110,
             std::to_string(static_cast<int>(std::lround(peakPowerKw(setup)))) + " kW");
@@ -154,9 +156,9 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         bar(group, "BarWeight", "Weight", f.weight, -190,
             std::to_string(static_cast<int>(std::lround(setup.body.mass))) + " kg");
 
-        engine::Text& price = label(group, "TextCarPrice" + n, i == 0 ? "" : priceText(kCarPrices[i]),
-                                    kBottomLeft, {20, 84}, {200, 40}, 32.0f, kAccent,
-                                    TextAnchor::MiddleLeft);
+        engine::Text& price =
+            label(group, "TextCarPrice" + n, i == 0 ? "" : priceText(kCarPrices[i]), kBottomLeft,
+                  {20, 84}, {200, 40}, 32.0f, kAccent, TextAnchor::MiddleLeft);
         Button& buy = button(group, "ButtonBuyCar" + n, "Buy", kBottomRight, {-20, 80}, {190, 56},
                              kGreen, 28.0f);
         Button& select = button(group, "ButtonSelectCar" + n, "Drive this car", kBottom, {0, 16},
@@ -169,11 +171,14 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
             select.interactable = false;
             select.gameObject().setActive(false);
         }
-        static void (game::PlayerSelector::*const buyOps[8])() = {
-            nullptr, &game::PlayerSelector::buyCar02, &game::PlayerSelector::buyCar03,
-            &game::PlayerSelector::buyCar04, &game::PlayerSelector::buyCar05,
-            &game::PlayerSelector::buyCar06, &game::PlayerSelector::buyCar07,
-            &game::PlayerSelector::buyCar08};
+        static void (game::PlayerSelector::*const buyOps[8])() = {nullptr,
+                                                                  &game::PlayerSelector::buyCar02,
+                                                                  &game::PlayerSelector::buyCar03,
+                                                                  &game::PlayerSelector::buyCar04,
+                                                                  &game::PlayerSelector::buyCar05,
+                                                                  &game::PlayerSelector::buyCar06,
+                                                                  &game::PlayerSelector::buyCar07,
+                                                                  &game::PlayerSelector::buyCar08};
         if (buyOps[i]) buy.onClick.add(garage, buyOps[i]);
 
         // The template is the race's own car, dressed in the same shared paint.
@@ -222,25 +227,25 @@ GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
     for (int t = 0; t < RaceContent::kTracks; ++t) {
         const std::string n = std::to_string(t + 1);
         const TrackData& track = *content.tracks[static_cast<size_t>(t)];
-        GameObject& card = panel(root, "TrackCard" + n, kCentre,
-                                 {x0 + static_cast<float>(t) * (cardW + gap), -20}, {cardW, 440},
-                                 kCard, 16.0f)
-                               .gameObject();
+        GameObject& card =
+            panel(root, "TrackCard" + n, kCentre, {x0 + static_cast<float>(t) * (cardW + gap), -20},
+                  {cardW, 440}, kCard, 16.0f)
+                .gameObject();
         label(card, "TrackName", track.name, kTop, {0, -10}, {cardW - 10, 40}, 22.0f);
         engine::Image& map = UiFactory::image(card, "TrackMap", kTop, {0, -56}, {150, 150});
-        map.texture = TrackMapTexture::draw(track.centerLine(), 150, 150, Color(0.92f, 0.93f, 0.95f),
-                                            kAccent);
+        map.texture = TrackMapTexture::draw(track.centerLine(), 150, 150,
+                                            Color(0.92f, 0.93f, 0.95f), kAccent);
         menu.bestLevels.push_back(&label(card, "TextBestTrack" + n, "Best: 0 DP", kTop, {0, -214},
                                          {cardW - 10, 32}, 20.0f, kDim));
-        Button& drive = button(card, "ButtonTrack" + n, "Drive", kBottom, {0, 80}, {150, 56},
-                               kAccent, 28.0f);
+        Button& drive =
+            button(card, "ButtonTrack" + n, "Drive", kBottom, {0, 80}, {150, 56}, kAccent, 28.0f);
         drive.onClick.add(menu, &game::MenuManager::loadLevel, t);
         drive.onClick.add(menu, &game::MenuManager::loadScene, kRaceBuildIndex);
         if (t == 0) continue;
         drive.interactable = false;
-        Button& buy = button(card, "ButtonBuyTrack" + n,
-                             priceText(game::MenuManager::kTrackPrices[t - 1]), kBottom, {0, 14},
-                             {150, 56}, kGreen, 26.0f);
+        Button& buy =
+            button(card, "ButtonBuyTrack" + n, priceText(game::MenuManager::kTrackPrices[t - 1]),
+                   kBottom, {0, 14}, {150, 56}, kGreen, 26.0f);
         buy.onClick.add(menu, buyOps[t - 1]);
         engine::Text& unlock = label(card, "TextUnlock" + n, "unlock", kTop, {0, -252},
                                      {cardW - 10, 30}, 22.0f, kGreen);
@@ -325,7 +330,8 @@ GameObject& buildSmokeQuestion(engine::Scene& scene, game::MenuManager& menu) {
     dimmer(root, 0.6f);
     GameObject& p = panel(root, "SmokePanel", kCentre, {0, 0}, {720, 330}).gameObject();
     label(p, "Question", "Show tyre smoke?", kTop, {0, -30}, {640, 64}, 44.0f);
-    label(p, "Hint", "Smoke looks great; off runs smoother on slow phones.\nChange it any time in Settings.",
+    label(p, "Hint",
+          "Smoke looks great; off runs smoother on slow phones.\nChange it any time in Settings.",
           kTop, {0, -110}, {640, 70}, 22.0f, kDim);
     button(p, "ButtonSmokeYes", "Yes", kBottom, {-150, 36}, {240, 70}, kAccent, 32.0f)
         .onClick.add(menu, &game::MenuManager::SmokeOptionCanvas, 1);
@@ -343,7 +349,8 @@ GameObject& buildLoading(engine::Scene& scene, game::MenuManager& menu) {
     engine::Image& fill = panel(root, "ProgressFill", kCentre, {-300, 0}, {0, 28}, kAccent, 14.0f);
     engine::RectTransform& fr = UiFactory::rectOf(fill.gameObject());
     fr.pivot = {0.0f, 0.5f};
-    engine::Text& pct = label(root, "TextLoadingPercent", "0 %", kCentre, {0, -50}, {300, 40}, 26.0f, kDim);
+    engine::Text& pct =
+        label(root, "TextLoadingPercent", "0 %", kCentre, {0, -50}, {300, 40}, 26.0f, kDim);
     auto& progress = root.addComponent<game::LoadingProgressBar>();
     progress.menu = &menu;
     progress.fill = &fr;

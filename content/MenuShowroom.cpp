@@ -40,8 +40,8 @@ void buildCarModel(GameObject& car, int index, const vehicle::CarSetup& setup,
     auto& r = body.addComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(std::move(mesh.body)),
         std::vector<std::shared_ptr<engine::Material>>{
-            CarPaint::material(index, Color(setup.colour.r, setup.colour.g, setup.colour.b)),
-            lamps, trim});
+            CarPaint::material(index, Color(setup.colour.r, setup.colour.g, setup.colour.b)), lamps,
+            trim});
     r.castsBlobShadow = true;
 
     auto wheel = std::make_shared<engine::Mesh>(

@@ -14,7 +14,8 @@ namespace content {
 using namespace menuui;
 
 void buildControlsHint(engine::Scene& scene) {
-    engine::GameObject& root = engine::UiFactory::canvas(scene, "ControlsHintCanvas", 15).gameObject();
+    engine::GameObject& root =
+        engine::UiFactory::canvas(scene, "ControlsHintCanvas", 15).gameObject();
     engine::Image& strip = panel(root, "ControlsHint", kTop, {0, -120}, {980, 120});
     // The hint only informs: taps go through to the controls below it.
     strip.raycastTarget = false;

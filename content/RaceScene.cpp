@@ -2,6 +2,7 @@
 
 #include "content/ActiveCarFollower.h"
 #include "content/RaceCars.h"
+#include "content/RaceControlsHint.h"
 #include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
 #include "engine/render/Camera.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "game/race/GameController.h"
 #include "game/race/PauseOnBack.h"
-#include "content/RaceControlsHint.h"
 #include "touch/ArrowControls.h"
 #include "touch/SteeringWheelControls.h"
 #include "vehicle/ChaseCamera.h"

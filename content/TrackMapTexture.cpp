@@ -12,7 +12,8 @@ void dot(engine::Texture2D& t, float cx, float cy, float radius, const engine::C
     for (int y = -r; y <= r; ++y)
         for (int x = -r; x <= r; ++x)
             if (float(x * x + y * y) <= radius * radius)
-                t.setPixel(static_cast<int>(std::lround(cx)) + x, static_cast<int>(std::lround(cy)) + y, c);
+                t.setPixel(static_cast<int>(std::lround(cx)) + x,
+                           static_cast<int>(std::lround(cy)) + y, c);
 }
 }  // namespace
 

@@ -8,7 +8,8 @@ void CarRotationMenu::RotateCar() {
     thisCar = &gameObject();
     engine::Transform& t = thisCar->transform();
     // A compass turn about the object's own up axis: applied on the local side of its rotation.
-    t.localRotation = t.localRotation * engine::yawRotation(rotateSpeed * engine::Time::deltaTime());
+    t.localRotation =
+        t.localRotation * engine::yawRotation(rotateSpeed * engine::Time::deltaTime());
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ class LoadingProgressBar : public engine::Component {
     engine::Ref<MenuManager> menu;
     engine::Ref<engine::RectTransform> fill;  // anchored at its left edge
     engine::Ref<engine::Text> percent;
-    float fullWidth = 600.0f;                 // canvas units at 100 %
+    float fullWidth = 600.0f;  // canvas units at 100 %
 
     void update() override;
 

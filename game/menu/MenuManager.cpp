@@ -21,7 +21,8 @@ MenuManager::MenuManager() {
     registerMethod("buyTrack07", [this](const MessageArg&) { buyTrack07(); });
     registerMethod("mobileInputControls",
                    [this](const MessageArg& a) { mobileInputControls(engine::argInt(a)); });
-    registerMethod("SmokeOption", [this](const MessageArg& a) { SmokeOption(engine::argInt(a, -1)); });
+    registerMethod("SmokeOption",
+                   [this](const MessageArg& a) { SmokeOption(engine::argInt(a, -1)); });
     registerMethod("SmokeOptionCanvas",
                    [this](const MessageArg& a) { SmokeOptionCanvas(engine::argInt(a, -1)); });
     registerMethod("buttonOpenAdsSettings", [this](const MessageArg&) { buttonOpenAdsSettings(); });

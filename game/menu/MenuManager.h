@@ -34,9 +34,9 @@ class MenuManager : public engine::Component {
     engine::Ref<engine::Text> totalGDPText;
     int32_t moneyAmountInt = 0;
     int32_t globalDriftPointsInt = 0;
-    engine::RefArray<engine::Button> lvlUnblock;    // 6: the purchasable tracks' own buttons
-    engine::RefArray<engine::Button> lvlBuyButton;  // 6: their buy buttons
-    engine::RefArray<engine::Text> bestLevels;      // 7: best score of every track
+    engine::RefArray<engine::Button> lvlUnblock;      // 6: the purchasable tracks' own buttons
+    engine::RefArray<engine::Button> lvlBuyButton;    // 6: their buy buttons
+    engine::RefArray<engine::Text> bestLevels;        // 7: best score of every track
     engine::RefArray<engine::GameObject> textUnlock;  // 6: "unlock" notices
     engine::Ref<engine::GameObject> buttonOpenPaints;
     engine::Ref<engine::GameObject> buttonCollapsePaint;

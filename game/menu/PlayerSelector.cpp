@@ -23,15 +23,22 @@ PlayerSelector::PlayerSelector() {
 
 int32_t& PlayerSelector::soldField(size_t carIndex) {
     switch (carIndex) {
-        case 1: return isCar02Sold;
-        case 2: return isCar03Sold;
-        case 3: return isCar04Sold;
-        case 4: return isCar05Sold;
-        case 5: return isCar06Sold;
-        case 6: return isCar07Sold;
-        case 7: return isCar08Sold;
-        default: throw std::out_of_range("no ownership field for car index " +
-                                         std::to_string(carIndex));
+        case 1:
+            return isCar02Sold;
+        case 2:
+            return isCar03Sold;
+        case 3:
+            return isCar04Sold;
+        case 4:
+            return isCar05Sold;
+        case 5:
+            return isCar06Sold;
+        case 6:
+            return isCar07Sold;
+        case 7:
+            return isCar08Sold;
+        default:
+            throw std::out_of_range("no ownership field for car index " + std::to_string(carIndex));
     }
 }
 

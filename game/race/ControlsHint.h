@@ -10,10 +10,10 @@ namespace game {
 
 class ControlsHint : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> hint;        // the hint shown over the race
-    engine::Ref<engine::GameObject> keysText;    // the keyboard and gamepad wording
-    engine::Ref<engine::GameObject> touchText;   // the touch wording
-    bool touchDevice = false;                    // set by the scene for a phone
+    engine::Ref<engine::GameObject> hint;       // the hint shown over the race
+    engine::Ref<engine::GameObject> keysText;   // the keyboard and gamepad wording
+    engine::Ref<engine::GameObject> touchText;  // the touch wording
+    bool touchDevice = false;                   // set by the scene for a phone
 
     void start() override;
     void update() override;

@@ -104,7 +104,8 @@ TEST_P(SelectCar, RecordsOnlyIndicesOfTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Range, SelectCar,
-                         ::testing::Values(SelectCase{"First", 0, true}, SelectCase{"Fourth", 3, true},
+                         ::testing::Values(SelectCase{"First", 0, true},
+                                           SelectCase{"Fourth", 3, true},
                                            SelectCase{"Last", 7, true},
                                            SelectCase{"Negative", -1, false},
                                            SelectCase{"PastTheEnd", 8, false}),

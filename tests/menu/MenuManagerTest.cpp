@@ -95,16 +95,15 @@ TEST_P(SmokeAnswers, OnlyZeroAndOneCount) {
     EXPECT_EQ(active("MainMenuCanvas"), c.questionClosed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SmokeAnswers,
-    ::testing::Values(SmokeCase{"CanvasYes", true, 1, 1, true},
-                      SmokeCase{"CanvasNo", true, 0, 0, true},
-                      SmokeCase{"CanvasMinusOne", true, -1, -1, false},
-                      SmokeCase{"CanvasTwo", true, 2, -1, false},
-                      SmokeCase{"OptionOne", false, 1, 1, false},
-                      SmokeCase{"OptionZero", false, 0, 0, false},
-                      SmokeCase{"OptionTwo", false, 2, -1, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, SmokeAnswers,
+                         ::testing::Values(SmokeCase{"CanvasYes", true, 1, 1, true},
+                                           SmokeCase{"CanvasNo", true, 0, 0, true},
+                                           SmokeCase{"CanvasMinusOne", true, -1, -1, false},
+                                           SmokeCase{"CanvasTwo", true, 2, -1, false},
+                                           SmokeCase{"OptionOne", false, 1, 1, false},
+                                           SmokeCase{"OptionZero", false, 0, 0, false},
+                                           SmokeCase{"OptionTwo", false, 2, -1, false}),
+                         [](const auto& info) { return info.param.name; });
 
 struct SwitchCase {
     std::string name;
@@ -123,10 +122,11 @@ TEST_P(CanvasSwitches, LeaveExactlyOneScreenAndNeverTouchTheSmokeQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Each, CanvasSwitches,
-    ::testing::Values(SwitchCase{"Main", &game::MenuManager::goMainMenuCanvas, "MainMenuCanvas"},
-                      SwitchCase{"Settings", &game::MenuManager::openSettingsCanvas, "SettingsCanvas"},
-                      SwitchCase{"Tracks", &game::MenuManager::openLevelSelectCanvas, "LevelSelectCanvas"},
-                      SwitchCase{"Loading", &game::MenuManager::openLoadingCanvas, "LoadingCanvas"}),
+    ::testing::Values(
+        SwitchCase{"Main", &game::MenuManager::goMainMenuCanvas, "MainMenuCanvas"},
+        SwitchCase{"Settings", &game::MenuManager::openSettingsCanvas, "SettingsCanvas"},
+        SwitchCase{"Tracks", &game::MenuManager::openLevelSelectCanvas, "LevelSelectCanvas"},
+        SwitchCase{"Loading", &game::MenuManager::openLoadingCanvas, "LoadingCanvas"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MainMenu, PaintPanelOpensAndCloses) {
@@ -158,9 +158,10 @@ class LoadLevel : public MenuTestBase, public ::testing::WithParamInterface<Load
 
 TEST_P(LoadLevel, StoresTheTrackRunsTheClockAndLoadsNothing) {
     const bool withPlayer = GetParam().withPlayer;
-    openMenu({.money1M = false, .tweak = [withPlayer](engine::Scene& s, game::MenuManager&, game::PlayerSelector&) {
-        if (withPlayer) s.createObject("ShowroomCar").tag = "Player";
-    }});
+    openMenu({.money1M = false,
+              .tweak = [withPlayer](engine::Scene& s, game::MenuManager&, game::PlayerSelector&) {
+                  if (withPlayer) s.createObject("ShowroomCar").tag = "Player";
+              }});
     engine::Time::setTimeScale(0.0f);
     engine::AudioListener::setPaused(true);
     menu().loadLevel(3);
@@ -224,9 +225,10 @@ INSTANTIATE_TEST_SUITE_P(Both, AdsSettings,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(MainMenu, AMissingCanvasStopsTheFirstFrameAfterTheStepsBeforeIt) {
-    openMenu({.money1M = false, .tweak = [](engine::Scene&, game::MenuManager& m, game::PlayerSelector&) {
-        m.totalGDPText = nullptr;
-    }});
+    openMenu({.money1M = false,
+              .tweak = [](engine::Scene&, game::MenuManager& m, game::PlayerSelector&) {
+                  m.totalGDPText = nullptr;
+              }});
     EXPECT_TRUE(active("SmokeCanvas"));
     EXPECT_EQ(stored(keys::kSmokeCanvasInt), 1);
     EXPECT_EQ(text("TextBestTrack1"), "");  // after the stop: not reached

@@ -25,7 +25,8 @@ class MenuTestBase : public gametest::GameTestBase {
   protected:
     void buildList(MenuOptions options = {}) {
         startIndex = app.world.addScene("Start", [](engine::Scene&) {});
-        menuIndex = app.world.addScene("Menu", [options](engine::Scene& s) { buildMenu(s, options); });
+        menuIndex =
+            app.world.addScene("Menu", [options](engine::Scene& s) { buildMenu(s, options); });
         raceIndex = app.world.addScene("Race", [](engine::Scene&) {});
     }
     // The menu scene after its first frame.
@@ -42,7 +43,9 @@ class MenuTestBase : public gametest::GameTestBase {
     engine::Button& button(const std::string& name) {
         return *find(name).getComponent<engine::Button>();
     }
-    std::string text(const std::string& name) { return find(name).getComponent<engine::Text>()->text; }
+    std::string text(const std::string& name) {
+        return find(name).getComponent<engine::Text>()->text;
+    }
     std::string sceneName() { return app.world.activeScene()->name(); }
     // The name the held template gives its copies ("" when none is held).
     static std::string heldTemplate() {
@@ -89,7 +92,8 @@ class MenuTestBase : public gametest::GameTestBase {
         auto& g = s.createObject("PlayerSelector").addComponent<game::PlayerSelector>();
         for (int c = 1; c <= 8; ++c) {
             const std::string n = std::to_string(c);
-            g.carsListPrefabs.push_back([n](engine::GameObject& root) { root.name = "Template" + n; });
+            g.carsListPrefabs.push_back(
+                [n](engine::GameObject& root) { root.name = "Template" + n; });
             g.carsPricesText.push_back(&textObject(s, "TextCarPrice" + n));
             g.carsPrices.push_back(kCarPrices[c - 1]);
             g.carsButtons.push_back(&buttonObject(s, "ButtonViewCar" + n));

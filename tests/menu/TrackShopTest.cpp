@@ -103,7 +103,8 @@ TEST_F(TrackShop, WithTheMostMoneyEveryUnownedTrackIsBuyableAndOwnedOnesStayOwne
     store(keys::kMoneyAmount, 60000);
     store(keys::trackSoldKey(3), 1);
     openMenu();
-    for (int t : {2, 3, 5, 6, 7}) EXPECT_TRUE(button("ButtonBuyTrack" + std::to_string(t)).interactable) << t;
+    for (int t : {2, 3, 5, 6, 7})
+        EXPECT_TRUE(button("ButtonBuyTrack" + std::to_string(t)).interactable) << t;
     EXPECT_FALSE(active("ButtonBuyTrack4"));
     EXPECT_TRUE(button("ButtonTrack4").interactable);
     store(keys::kMoneyAmount, 0);
