@@ -1,5 +1,6 @@
 #include "content/MenuScene.h"
 
+#include "content/AdController.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -375,6 +376,7 @@ GameObject& buildQuitDialog(engine::Scene& scene, game::MenuBackNavigation& back
 }  // namespace
 
 void buildMenuScene(engine::Scene& scene, const RaceContent& content) {
+    placeAdController(scene);
     const MenuShowroom room = MenuShowroom::build(scene, content);
 
     GameObject& managers = scene.createObject("MenuManager");
