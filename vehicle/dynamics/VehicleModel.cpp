@@ -47,7 +47,8 @@ VehicleModel::VehicleModel(const CarSetup& setup)
         ws.driven = !ws.front;
         const float track = ws.front ? w.trackFront : w.trackRear;
         const float len = restLength_[ws.front ? 0 : 1];
-        ws.hardpoint = Vec3(ws.left ? -0.5f * track : 0.5f * track, centreY + len, ws.front ? zFront : zRear);
+        ws.hardpoint =
+            Vec3(ws.left ? -0.5f * track : 0.5f * track, centreY + len, ws.front ? zFront : zRear);
         ws.suspensionLength = len;
     }
 }
@@ -79,7 +80,9 @@ void VehicleModel::setRolling(float speed) {
     } else {
         int gear = 1;
         const float wheelRpm = speed / r * 60.0f / (2.0f * kPi);
-        while (gear < box.forwardGears() && wheelRpm * box.ratio(gear) > 0.75f * setup_.engine.redlineRpm) ++gear;
+        while (gear < box.forwardGears() &&
+               wheelRpm * box.ratio(gear) > 0.75f * setup_.engine.redlineRpm)
+            ++gear;
         box.setGear(gear);
     }
     const float rpm = std::fabs(speed / r * box.ratio() * 60.0f / (2.0f * kPi));
@@ -126,11 +129,28 @@ void VehicleModel::updateSteering(const ChassisState& body, float dt) {
     const float fx = glm::dot(vFront, fwd), fy = glm::dot(vFront, right);
     const float travel = std::atan2(fy, std::max(fx, 1e-3f)) * kRadToDeg;
     const float speed = std::hypot(glm::dot(body.velocity, fwd), glm::dot(body.velocity, right));
-    targetSteer_ = assistLayer_.steerAngle(controls.steer, assists, speed, glm::dot(body.velocity, fwd), travel);
+    targetSteer_ = assistLayer_.steerAngle(controls.steer, assists, speed,
+                                           glm::dot(body.velocity, fwd), travel);
     const float maxMove = setup_.steering.steerRate * dt;
     const float current = wheels_[0].steerAngle;
     const float next = current + std::clamp(targetSteer_ - current, -maxMove, maxMove);
     wheels_[0].steerAngle = wheels_[1].steerAngle = next;
+}
+
+float VehicleModel::tractionControlled(float throttle, float dt) {
+    const CarAssists& a = setup_.assists;
+    float target = 1.0f;
+    if (assists && a.tractionSlip > 0.0f && std::fabs(readout_.angle) > a.tractionStartAngle &&
+        readout_.speed > 3.0f) {
+        float slip = 0.0f;
+        for (const WheelState& w : wheels_)
+            if (w.driven && w.contact) slip = std::max(slip, w.slipRatio);
+        target = std::clamp(1.0f - (slip - a.tractionSlip) / a.tractionSlip, 0.15f, 1.0f);
+    }
+    // Cuts in fast, gives back a little slower, so it does not chatter against the wheel spin.
+    const float rate = (target < tractionScale_ ? 12.0f : 4.0f) * dt;
+    tractionScale_ += std::clamp(target - tractionScale_, -rate, rate);
+    return throttle * tractionScale_;
 }
 
 void VehicleModel::step(ChassisState& body, GroundProbe& ground, float dt) {
@@ -141,17 +161,18 @@ void VehicleModel::step(ChassisState& body, GroundProbe& ground, float dt) {
     const Vec3 fwd = body.rotation * engine::kForward;
     const Vec3 up = body.rotation * engine::kUp;
     const glm::mat3 rot = glm::mat3_cast(body.rotation);
-    const glm::mat3 invInertia = rot * glm::mat3(glm::vec3(1.0f / body.inertia.x, 0, 0),
-                                                 glm::vec3(0, 1.0f / body.inertia.y, 0),
-                                                 glm::vec3(0, 0, 1.0f / body.inertia.z)) *
-                                 glm::transpose(rot);
+    const glm::mat3 invInertia =
+        rot *
+        glm::mat3(glm::vec3(1.0f / body.inertia.x, 0, 0), glm::vec3(0, 1.0f / body.inertia.y, 0),
+                  glm::vec3(0, 0, 1.0f / body.inertia.z)) *
+        glm::transpose(rot);
     const float invMass = 1.0f / body.mass;
     const CarSuspension& susp = setup_.suspension;
     const CarWheels& wp = setup_.wheels;
     const float radius = wp.radius;
 
     // Pedals: in reverse the brake pedal drives and the throttle brakes, as automatics in games do.
-    const float throttle = std::clamp(controls.throttle, 0.0f, 1.0f);
+    const float throttle = tractionControlled(std::clamp(controls.throttle, 0.0f, 1.0f), dt);
     const float brakePedal = std::clamp(controls.brake, 0.0f, 1.0f);
     const float handbrake = std::clamp(controls.handbrake, 0.0f, 1.0f);
     const bool reverse = drivetrain_.gear() < 0;
@@ -216,10 +237,13 @@ void VehicleModel::step(ChassisState& body, GroundProbe& ground, float dt) {
             WheelSpin& s = spins[i];
             s.inertia = wp.inertia;
             s.omega = w.omega;
-            const float rr = wp.rollingResistance * (w.contact ? surfaces->lookup(w.surface).rollingResistance : 0.0f);
-            float brakeCap = brake * (w.front ? setup_.brakes.frontTorque : setup_.brakes.rearTorque);
+            const float rr = wp.rollingResistance *
+                             (w.contact ? surfaces->lookup(w.surface).rollingResistance : 0.0f);
+            float brakeCap =
+                brake * (w.front ? setup_.brakes.frontTorque : setup_.brakes.rearTorque);
             if (!w.contact) {
-                s.brakeTorque = brakeCap + (w.front ? 0.0f : handbrake * setup_.brakes.handbrakeTorque) + 2.0f;
+                s.brakeTorque =
+                    brakeCap + (w.front ? 0.0f : handbrake * setup_.brakes.handbrakeTorque) + 2.0f;
                 continue;
             }
             w.load = spring[i];
@@ -248,7 +272,8 @@ void VehicleModel::step(ChassisState& body, GroundProbe& ground, float dt) {
                 const float release = std::clamp(1.0f - over, 0.0f, 1.0f);
                 brakeCap = std::min(brakeCap, 0.97f * avail * radius * release);
             }
-            s.brakeTorque = brakeCap + (w.front ? 0.0f : handbrake * setup_.brakes.handbrakeTorque) +
+            s.brakeTorque = brakeCap +
+                            (w.front ? 0.0f : handbrake * setup_.brakes.handbrakeTorque) +
                             rr * w.load * radius;
         }
 
@@ -271,7 +296,8 @@ void VehicleModel::step(ChassisState& body, GroundProbe& ground, float dt) {
             w.slipSpeed = std::hypot(w.omega * radius - vx[i], vy[i]);
             const Vec3 tyreForce = wheelFwd[i] * fxl + wheelLat[i] * tf.lateral;
             force += tyreForce + up * w.load;
-            torque += glm::cross(armContact[i], tyreForce) + glm::cross(armHardpoint[i], up * w.load);
+            torque +=
+                glm::cross(armContact[i], tyreForce) + glm::cross(armHardpoint[i], up * w.load);
             if (sub == n - 1) {
                 forceSum += tyreForce;
                 loadSum += w.load;
@@ -284,16 +310,19 @@ void VehicleModel::step(ChassisState& body, GroundProbe& ground, float dt) {
         // Arcade yaw damping, only far sideways.
         {
             const Vec3 right = body.rotation * engine::kRight;
-            const TravelReadout tr = TravelReadout::of(glm::dot(body.velocity, fwd), glm::dot(body.velocity, right));
+            const TravelReadout tr =
+                TravelReadout::of(glm::dot(body.velocity, fwd), glm::dot(body.velocity, right));
             const float yawRate = -glm::dot(body.angularVelocity, up);
-            const float yawTorque = assistLayer_.yawDampingTorque(assists, tr.angle, yawRate, speed);
+            const float yawTorque =
+                assistLayer_.yawDampingTorque(assists, tr.angle, yawRate, speed);
             torque += -up * yawTorque;
         }
 
         body.velocity += force * (invMass * h);
         body.angularVelocity += invInertia * (torque * h);
 
-        // The struts move with the body through the substeps; the next step's casts correct any drift.
+        // The struts move with the body through the substeps; the next step's casts correct any
+        // drift.
         for (int i = 0; i < 4; ++i) {
             if (!wheels_[i].contact) continue;
             const Vec3 vHard = body.velocity + glm::cross(body.angularVelocity, armHardpoint[i]);

@@ -6,8 +6,8 @@
 
 #include "vehicle/dynamics/CarSetup.h"
 #include "vehicle/dynamics/ChassisState.h"
-#include "vehicle/dynamics/DrivingAssists.h"
 #include "vehicle/dynamics/Drivetrain.h"
+#include "vehicle/dynamics/DrivingAssists.h"
 #include "vehicle/dynamics/GroundProbe.h"
 #include "vehicle/dynamics/SurfaceTable.h"
 #include "vehicle/dynamics/TyreModel.h"
@@ -16,10 +16,10 @@
 namespace vehicle {
 
 struct VehicleControls {
-    float steer = 0.0f;     // −1..1, + right
-    float throttle = 0.0f;  // 0..1
-    float brake = 0.0f;     // 0..1
-    float handbrake = 0.0f; // 0..1
+    float steer = 0.0f;      // −1..1, + right
+    float throttle = 0.0f;   // 0..1
+    float brake = 0.0f;      // 0..1
+    float handbrake = 0.0f;  // 0..1
 };
 
 // Speed along the heading and the angle of travel against it, from the velocity's forward and
@@ -31,7 +31,7 @@ struct TravelReadout {
 };
 
 class VehicleModel {
-public:
+  public:
     explicit VehicleModel(const CarSetup& setup);
 
     VehicleControls controls;
@@ -55,9 +55,9 @@ public:
     // After the last step.
     float speed() const { return readout_.speed; }
     float speedAngle() const { return readout_.angle; }
-    float yawRate() const { return yawRate_; }        // rad/s, + clockwise from above
+    float yawRate() const { return yawRate_; }  // rad/s, + clockwise from above
     engine::Vec3 tyreForceTotal() const { return tyreForceTotal_; }  // world, N
-    float loadTotal() const { return loadTotal_; }   // N
+    float loadTotal() const { return loadTotal_; }                   // N
     float targetSteerAngle() const { return targetSteer_; }
 
     // Sets the wheels rolling at `speed` m/s with the gear and engine rpm that go with it (for
@@ -68,9 +68,11 @@ public:
     engine::Vec3 wheelCenter(int i) const;
     float restSuspensionLength(bool front) const;
 
-private:
+  private:
     void castWheels(const ChassisState& body, GroundProbe& ground);
     void updateSteering(const ChassisState& body, float dt);
+    // The throttle after traction control, from the last step's slide and driven-wheel slip.
+    float tractionControlled(float throttle, float dt);
 
     CarSetup setup_;
     TyreModel tyre_;
@@ -83,6 +85,7 @@ private:
     float targetSteer_ = 0.0f;
     engine::Vec3 tyreForceTotal_{0.0f};
     float loadTotal_ = 0.0f;
+    float tractionScale_ = 1.0f;  // what traction control lets through of the throttle
 };
 
 }  // namespace vehicle
