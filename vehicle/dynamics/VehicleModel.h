@@ -69,10 +69,55 @@ class VehicleModel {
     float restSuspensionLength(bool front) const;
 
   private:
+    // What one step holds fixed over its substeps, world axes.
+    struct StepFrame {
+        engine::Vec3 fwd{0.0f}, up{0.0f};
+        glm::mat3 invInertia{1.0f};
+        float invMass = 0.0f;
+        std::array<engine::Vec3, 4> armHardpoint{}, wheelFwd{}, wheelLat{};
+    };
+    // The pedals as the wheels see them: in reverse the brake pedal drives and the throttle brakes.
+    struct Pedals {
+        float throttle = 0.0f, brakePedal = 0.0f, handbrake = 0.0f;
+        float drive = 0.0f, brake = 0.0f;
+    };
+    // One wheel's contact patch over one substep, from before the spin solve to after it.
+    struct ContactSlip {
+        float vx = 0.0f, vy = 0.0f;  // patch velocity along and across the wheel, m/s
+        float vden = 0.0f;           // the speed slip is measured against, m/s
+        float kx = 0.0f;             // longitudinal stiffness, N per m/s of slip speed
+        float alpha = 0.0f;          // slip angle, rad
+        engine::Vec3 armContact{0.0f};
+    };
+    // The force and torque on the chassis over one substep, world axes.
+    struct SubstepLoads {
+        engine::Vec3 force{0.0f}, torque{0.0f};
+        engine::Vec3 tyreForce{0.0f};  // the tyres' share of force
+        float load = 0.0f;             // the struts' total, N
+    };
+
     void castWheels(const ChassisState& body, GroundProbe& ground);
     void updateSteering(const ChassisState& body, float dt);
+    StepFrame stepFrame(const ChassisState& body) const;
+    // `throttle`: the pedal after traction control.
+    Pedals readPedals(float throttle) const;
     // The throttle after traction control, from the last step's slide and driven-wheel slip.
     float tractionControlled(float throttle, float dt);
+    void updateDrivetrainControls(const ChassisState& body, const StepFrame& frame,
+                                  const Pedals& pedals, float dt);
+    // The stages of one substep, in order.
+    std::array<float, 4> suspensionLoads(const ChassisState& body, const StepFrame& frame) const;
+    void prepareWheelSpins(const ChassisState& body, const StepFrame& frame, const Pedals& pedals,
+                           const std::array<float, 4>& spring, std::array<WheelSpin, 4>& spins,
+                           std::array<ContactSlip, 4>& slips);
+    float antiLockBrakeCap(const WheelState& w, float brakeCap, float slipRatio) const;
+    void applyTyreForces(const StepFrame& frame, const std::array<WheelSpin, 4>& spins,
+                         const std::array<ContactSlip, 4>& slips, SubstepLoads& loads);
+    void addDragAndYawDamping(const ChassisState& body, const StepFrame& frame,
+                              SubstepLoads& loads) const;
+    void integrate(ChassisState& body, const StepFrame& frame, const SubstepLoads& loads, float h);
+    void finishStep(const ChassisState& body, const StepFrame& frame, const SubstepLoads& lastLoads,
+                    float dt);
 
     CarSetup setup_;
     TyreModel tyre_;
