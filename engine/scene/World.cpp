@@ -320,7 +320,7 @@ void World::runStarts() {
 int World::beginFrameTime(float realDelta) {
     float real = std::clamp(realDelta, 0.0f, kMaxFrameTime);
     clock.unscaledDeltaTime = real;
-    clock.deltaTime = real * clock.timeScale;
+    clock.deltaTime = gameHeld ? 0.0f : real * clock.timeScale;
     clock.time += clock.deltaTime;
     clock.unscaledTime += real;
     ++clock.frameCount;
@@ -404,6 +404,22 @@ void World::runFixedUpdate() {
 
 void World::runUpdate() {
     runPhase(kUpdatePhase, "update", [](Component& c) { c.update(); });
+}
+
+void World::applicationFocusChanged(bool hasFocus) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->isActiveAndEnabled())
+            guarded(c, "onApplicationFocus", [c, hasFocus] { c->onApplicationFocus(hasFocus); });
+    }
+}
+
+void World::applicationPauseChanged(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->isActiveAndEnabled())
+            guarded(c, "onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
+    }
 }
 
 void World::runLateUpdate() {
