@@ -318,7 +318,7 @@ int64_t World::Clock::toTicks(double seconds) { return std::llround(seconds * kT
 int World::beginFrameTime(float realDelta) {
     const float real = std::clamp(realDelta, 0.0f, kMaxFrameTime);
     clock.unscaledDeltaTime = real;
-    clock.deltaTime = real * clock.timeScale;
+    clock.deltaTime = gameHeld ? 0.0f : real * clock.timeScale;
     const int64_t frameTicks = Clock::toTicks(clock.deltaTime);
     clock.ticks += frameTicks;
     clock.unscaledTicks += Clock::toTicks(real);
