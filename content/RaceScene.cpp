@@ -3,6 +3,7 @@
 #include "content/ActiveCarFollower.h"
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
+#include "content/RaceControlsHint.h"
 #include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "game/race/FloorDestroy.h"
 #include "game/race/GameController.h"
+#include "game/race/PauseOnBack.h"
 #include "touch/ArrowControls.h"
 #include "touch/SteeringWheelControls.h"
 #include "vehicle/ChaseCamera.h"
@@ -25,6 +27,8 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& controller = controllerObject.addComponent<game::GameController>();
 
     RaceHud hud = RaceHud::build(scene, controller);
+    controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
+    buildControlsHint(scene);
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
     auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");
 
