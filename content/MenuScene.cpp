@@ -271,7 +271,7 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
                           game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "SettingsCanvas", 10).gameObject();
     dimmer(root, 0.55f);
-    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, 0}, {760, 560}).gameObject();
+    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, 0}, {760, 600}).gameObject();
     label(p, "Title", "Settings", kTop, {0, -18}, {600, 64}, 48.0f);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
@@ -290,9 +290,16 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     button(p, "ButtonSmokeOff", "Off", kTopRight, {-40, -184}, {200, 56})
         .onClick.add(menu, &game::MenuManager::SmokeOption, 0);
 
-    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -290}, {330, 60})
+    label(p, "GhostLabel", "Ghost car", kTopLeft, {40, -270}, {300, 40}, 28.0f, kDim,
+          TextAnchor::MiddleLeft);
+    button(p, "ButtonGhostOn", "On", kTopRight, {-250, -264}, {200, 56})
+        .onClick.add(menu, &game::MenuManager::GhostOption, 1);
+    button(p, "ButtonGhostOff", "Off", kTopRight, {-40, -264}, {200, 56})
+        .onClick.add(menu, &game::MenuManager::GhostOption, 0);
+
+    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -370}, {330, 60})
         .onClick.add(menu, &game::MenuManager::buttonOpenAdsSettings);
-    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -290}, {330, 60})
+    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -370}, {330, 60})
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
     return root;
 }
