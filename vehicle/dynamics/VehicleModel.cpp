@@ -153,9 +153,25 @@ VehicleModel::StepFrame VehicleModel::stepFrame(const ChassisState& body) const 
     return frame;
 }
 
-VehicleModel::Pedals VehicleModel::readPedals() const {
+float VehicleModel::tractionControlled(float throttle, float dt) {
+    const CarAssists& a = setup_.assists;
+    float target = 1.0f;
+    if (assists && a.tractionSlip > 0.0f && std::fabs(readout_.angle) > a.tractionStartAngle &&
+        readout_.speed > 3.0f) {
+        float slip = 0.0f;
+        for (const WheelState& w : wheels_)
+            if (w.driven && w.contact) slip = std::max(slip, w.slipRatio);
+        target = std::clamp(1.0f - (slip - a.tractionSlip) / a.tractionSlip, 0.15f, 1.0f);
+    }
+    // Cuts in fast, gives back a little slower, so it does not chatter against the wheel spin.
+    const float rate = (target < tractionScale_ ? 12.0f : 4.0f) * dt;
+    tractionScale_ += std::clamp(target - tractionScale_, -rate, rate);
+    return throttle * tractionScale_;
+}
+
+VehicleModel::Pedals VehicleModel::readPedals(float throttle) const {
     Pedals p;
-    p.throttle = std::clamp(controls.throttle, 0.0f, 1.0f);
+    p.throttle = throttle;
     p.brakePedal = std::clamp(controls.brake, 0.0f, 1.0f);
     p.handbrake = std::clamp(controls.handbrake, 0.0f, 1.0f);
     // As automatics in games do.
@@ -335,7 +351,8 @@ void VehicleModel::step(ChassisState& body, GroundProbe& ground, float dt) {
     castWheels(body, ground);
     updateSteering(body, dt);
     const StepFrame frame = stepFrame(body);
-    const Pedals pedals = readPedals();
+    const Pedals pedals =
+        readPedals(tractionControlled(std::clamp(controls.throttle, 0.0f, 1.0f), dt));
     updateDrivetrainControls(body, frame, pedals, dt);
 
     const int n = std::max(substeps, 1);

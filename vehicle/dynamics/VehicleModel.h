@@ -99,7 +99,10 @@ class VehicleModel {
     void castWheels(const ChassisState& body, GroundProbe& ground);
     void updateSteering(const ChassisState& body, float dt);
     StepFrame stepFrame(const ChassisState& body) const;
-    Pedals readPedals() const;
+    // `throttle`: the pedal after traction control.
+    Pedals readPedals(float throttle) const;
+    // The throttle after traction control, from the last step's slide and driven-wheel slip.
+    float tractionControlled(float throttle, float dt);
     void updateDrivetrainControls(const ChassisState& body, const StepFrame& frame,
                                   const Pedals& pedals, float dt);
     // The stages of one substep, in order.
@@ -127,6 +130,7 @@ class VehicleModel {
     float targetSteer_ = 0.0f;
     engine::Vec3 tyreForceTotal_{0.0f};
     float loadTotal_ = 0.0f;
+    float tractionScale_ = 1.0f;  // what traction control lets through of the throttle
 };
 
 }  // namespace vehicle
