@@ -12,7 +12,6 @@
 #include "tests/support/LogCapture.h"
 
 using engine::AudioSystem;
-using namespace audiotest;
 
 namespace {
 // Sets an environment variable for one test and puts the old value back.

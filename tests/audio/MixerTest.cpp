@@ -10,7 +10,6 @@
 
 using engine::Mixer;
 using engine::Voice;
-using namespace audiotest;
 
 namespace {
 constexpr int kRate = 48000;
