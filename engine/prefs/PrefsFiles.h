@@ -5,9 +5,10 @@
 
 namespace engine::prefs_files {
 
-enum class Presence { Missing, Present, Unknown };
+enum class Presence { Missing, Present, Link, Unknown };
 
-// Missing also covers a path through a regular file: nothing can be there.
+// Missing also covers a path through a regular file: nothing can be there. Link: a symbolic link
+// (never followed: it could point the store at any file the player can write).
 Presence presence(const std::string& path, std::string& error);
 
 std::string parentDirectory(const std::string& path);

@@ -29,11 +29,14 @@ void garbage(const std::string& path) {
 
 void text(const std::string& path) { prefs_test::writeFile(path, "moneyAmount=1000000\n"); }
 
-// A real store of several pages.
+// A real store of several pages, with no backup to fall back on.
 void realStore(const std::string& path) {
-    auto prefs = Prefs::openFile(std::filesystem::path(path).parent_path().string());
-    prefs->writeInt("moneyAmount", 777);
-    for (int i = 0; i < 400; ++i) prefs->writeInt("filler-key-number-" + std::to_string(i), i);
+    {
+        auto prefs = Prefs::openFile(std::filesystem::path(path).parent_path().string());
+        prefs->writeInt("moneyAmount", 777);
+        for (int i = 0; i < 400; ++i) prefs->writeInt("filler-key-number-" + std::to_string(i), i);
+    }
+    prefs_test::removeBackups(path);
 }
 
 // Cut in half, as by a copy that ran out of space.

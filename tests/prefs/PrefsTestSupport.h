@@ -70,6 +70,11 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The generations the store keeps beside itself.
+inline void removeBackups(const std::string& store) {
+    for (int n = 1; n <= 3; ++n) std::filesystem::remove(store + ".backup-" + std::to_string(n));
+}
+
 // Files in `dir` that a damaged store was moved to.
 inline std::vector<std::string> movedAside(const std::string& dir) {
     std::vector<std::string> found;
