@@ -80,7 +80,7 @@ std::string describeError(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
     if (primary == SQLITE_FULL || sys == ENOSPC) return "the disk is full";
     if (sys == EDQUOT) return "the disk quota is used up";
-    if (sys == EROFS) return "the file system is read-only";
+    if (sys == EROFS || primary == SQLITE_READONLY) return "the file is read-only";
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (message == "not an error") message = sqlite3_errstr(rc);
     if (sys != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN))
