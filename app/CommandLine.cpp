@@ -113,6 +113,8 @@ in frames, wait, hold and until, 1/60 s a frame when headless):
                             name or label text); the click is handled at once, no game time passes
   pointer X Y               move the pointer to screen pixel (X, Y), origin top-left
   pointer down | up         press / release the pointer where it is; handled at once, like tap
+  touch ID down X Y | touch ID move X Y | touch ID up
+                            a finger (ID 1-9) of a touch screen, several at once; handled at once
   key KEY down | up         press / release a key: up down left right space shift enter escape tab
                             ctrl alt backspace f1..f12, letters and digits
   hold KEY SECONDS          key down, run the frames, key up

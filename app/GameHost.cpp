@@ -14,7 +14,9 @@ std::string GameHost::sceneName() {
     return s ? s->name() : "";
 }
 
-bool GameHost::objectActive(const std::string& name) { return engine_.world().findActive(name) != nullptr; }
+bool GameHost::objectActive(const std::string& name) {
+    return engine_.world().findActive(name) != nullptr;
+}
 
 std::optional<bool> GameHost::buttonInteractable(const std::string& name) {
     auto* ui = engine::UiSystem::current();
@@ -47,6 +49,29 @@ void GameHost::pointerMove(int x, int y) { engine::Input::injectPointerMove(floa
 
 void GameHost::pointerButton(bool down) {
     engine::Input::injectPointerButton(down);
+    engine_.deliverInputNow();
+}
+
+// Fingers go to the input layer as fingers, and like pointer presses they take effect within the
+// command. Script finger IDs are offset so they never meet a real device's finger numbers.
+constexpr int64_t kScriptFingerBase = 1000;
+
+void GameHost::fingerDown(int finger, int x, int y) {
+    fingerAt_[finger] = engine::Vec2(float(x), float(y));
+    engine::Input::injectFingerDown(kScriptFingerBase + finger, float(x), float(y));
+    engine_.deliverInputNow();
+}
+
+void GameHost::fingerMove(int finger, int x, int y) {
+    fingerAt_[finger] = engine::Vec2(float(x), float(y));
+    engine::Input::injectFingerMove(kScriptFingerBase + finger, float(x), float(y));
+    engine_.deliverInputNow();
+}
+
+void GameHost::fingerUp(int finger) {
+    const engine::Vec2 at = fingerAt_.count(finger) ? fingerAt_[finger] : engine::Vec2(0.0f);
+    fingerAt_.erase(finger);
+    engine::Input::injectFingerUp(kScriptFingerBase + finger, at.x, at.y);
     engine_.deliverInputNow();
 }
 

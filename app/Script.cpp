@@ -61,7 +61,9 @@ Condition parseCondition(const std::string& body) {
     Condition c{};
     const std::string& k = w[0];
     auto needName = [&](size_t count) {
-        if (w.size() != count) throw LineError{"condition \"" + k + "\" wants " + std::to_string(count - 1) + " argument(s)"};
+        if (w.size() != count)
+            throw LineError{"condition \"" + k + "\" wants " + std::to_string(count - 1) +
+                            " argument(s)"};
     };
     if (k == "scene") {
         needName(2);
@@ -69,8 +71,8 @@ Condition parseCondition(const std::string& body) {
         c.name = w[1];
     } else if (k == "active" || k == "inactive" || k == "interactable" || k == "disabled") {
         needName(2);
-        c.kind = k == "active" ? Condition::Kind::Active
-                 : k == "inactive" ? Condition::Kind::Inactive
+        c.kind = k == "active"         ? Condition::Kind::Active
+                 : k == "inactive"     ? Condition::Kind::Inactive
                  : k == "interactable" ? Condition::Kind::Interactable
                                        : Condition::Kind::Disabled;
         c.name = w[1];
@@ -115,7 +117,8 @@ ScriptCommand parseLine(const std::string& line) {
     };
     auto seconds = [&](const std::string& s) {
         double d;
-        if (!toNumber(s, d) || d < 0 || d > 1e6) throw LineError{"\"" + s + "\" is not a number of seconds"};
+        if (!toNumber(s, d) || d < 0 || d > 1e6)
+            throw LineError{"\"" + s + "\" is not a number of seconds"};
         return secondsToFrames(d);
     };
     if (k == "frames") {
@@ -132,23 +135,48 @@ ScriptCommand parseLine(const std::string& line) {
         cmd.arg = restAfter(line, 1);
     } else if (k == "pointer") {
         if (w.size() == 2 && (w[1] == "down" || w[1] == "up")) {
-            cmd.kind = w[1] == "down" ? ScriptCommand::Kind::PointerDown : ScriptCommand::Kind::PointerUp;
+            cmd.kind =
+                w[1] == "down" ? ScriptCommand::Kind::PointerDown : ScriptCommand::Kind::PointerUp;
         } else {
             want(3);
             cmd.kind = ScriptCommand::Kind::PointerMove;
             double x, y;
-            if (!toNumber(w[1], x) || !toNumber(w[2], y)) throw LineError{"pointer wants X Y in pixels, or down/up"};
+            if (!toNumber(w[1], x) || !toNumber(w[2], y))
+                throw LineError{"pointer wants X Y in pixels, or down/up"};
             if (x < 0 || y < 0 || x > kMaxPixel || y > kMaxPixel)
                 throw LineError{"pointer position out of range (0 to 16384 pixels)"};
             cmd.x = static_cast<int>(std::lround(x));
             cmd.y = static_cast<int>(std::lround(y));
+        }
+    } else if (k == "touch") {
+        // touch ID down X Y | touch ID move X Y | touch ID up
+        if (w.size() < 3) throw LineError{"touch wants ID down X Y, ID move X Y or ID up"};
+        cmd.kind = ScriptCommand::Kind::Touch;
+        if (!toInt(w[1], cmd.finger) || cmd.finger < 1 || cmd.finger > 9)
+            throw LineError{"a finger ID is 1 to 9, got \"" + w[1] + "\""};
+        if (w[2] == "up") {
+            want(3);
+            cmd.phase = ScriptCommand::Phase::Up;
+        } else if (w[2] == "down" || w[2] == "move") {
+            want(5);
+            cmd.phase = w[2] == "down" ? ScriptCommand::Phase::Down : ScriptCommand::Phase::Move;
+            double x, y;
+            if (!toNumber(w[3], x) || !toNumber(w[4], y))
+                throw LineError{"touch wants X Y in pixels"};
+            if (x < 0 || y < 0 || x > kMaxPixel || y > kMaxPixel)
+                throw LineError{"touch position out of range (0 to 16384 pixels)"};
+            cmd.x = static_cast<int>(std::lround(x));
+            cmd.y = static_cast<int>(std::lround(y));
+        } else {
+            throw LineError{"touch wants down, move or up, got \"" + w[2] + "\""};
         }
     } else if (k == "key") {
         want(3);
         cmd.kind = ScriptCommand::Kind::Key;
         cmd.arg = w[1];
         if (!engine::keyFromName(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
-        if (w[2] != "down" && w[2] != "up") throw LineError{"key wants down or up, got \"" + w[2] + "\""};
+        if (w[2] != "down" && w[2] != "up")
+            throw LineError{"key wants down or up, got \"" + w[2] + "\""};
         cmd.flag = w[2] == "down";
     } else if (k == "hold") {
         want(3);

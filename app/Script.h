@@ -8,20 +8,37 @@ namespace app {
 
 struct Condition {
     enum class Kind { Scene, Active, Inactive, Interactable, Disabled, Text, Pref, TimeScale } kind;
-    std::string name;   // scene, object, button or label name, or pref key
-    std::string text;   // Text: the expected text; Pref: the operator
-    double value = 0;   // Pref / TimeScale
+    std::string name;  // scene, object, button or label name, or pref key
+    std::string text;  // Text: the expected text; Pref: the operator
+    double value = 0;  // Pref / TimeScale
 };
 
 struct ScriptCommand {
-    enum class Kind { Frames, Tap, PointerMove, PointerDown, PointerUp, Key, Hold, Autodrive, Until,
-                      Expect, Screenshot, Log, Quit } kind;
+    enum class Kind {
+        Frames,
+        Tap,
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        Touch,
+        Key,
+        Hold,
+        Autodrive,
+        Until,
+        Expect,
+        Screenshot,
+        Log,
+        Quit
+    } kind;
     int line = 0;
     std::string source;  // the line as written, for messages
     int frames = 0;      // Frames, Hold (frames to run), Until (frame budget)
     int x = 0, y = 0;
-    std::string arg;     // Tap name, Key name (any name engine::keyFromName knows), Screenshot path, Log text
-    bool flag = false;   // Key down / Autodrive on
+    int finger = 0;                                           // Touch: 1..9
+    enum class Phase { Down, Move, Up } phase = Phase::Down;  // Touch
+    std::string
+        arg;  // Tap name, Key name (any name engine::keyFromName knows), Screenshot path, Log text
+    bool flag = false;  // Key down / Autodrive on
     Condition condition;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// What a script can see and do in the running game. The game's host implements it; tests use a fake.
+// What a script can see and do in the running game. The game's host implements it; tests use a
+// fake.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,7 +8,7 @@
 namespace app {
 
 class ScriptHost {
-public:
+  public:
     virtual ~ScriptHost() = default;
     virtual void runFrame() = 0;
     virtual bool quitRequested() = 0;  // the game asked to quit (e.g. an exit button)
@@ -25,6 +26,10 @@ public:
     virtual std::string tap(const std::string& nameOrLabel) = 0;
     virtual void pointerMove(int x, int y) = 0;  // pixels, origin top-left
     virtual void pointerButton(bool down) = 0;
+    // A finger (1..9) of a touch screen goes down at, moves to (pixels, origin top-left) or lifts.
+    virtual void fingerDown(int finger, int x, int y) = 0;
+    virtual void fingerMove(int finger, int x, int y) = 0;
+    virtual void fingerUp(int finger) = 0;
     virtual void key(const std::string& key, bool down) = 0;
     virtual std::string autodrive(bool on) = 0;
     virtual std::string screenshot(const std::string& path) = 0;

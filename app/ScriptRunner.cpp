@@ -60,7 +60,8 @@ ScriptResult runScript(const ParsedScript& script, ScriptHost& host, const std::
                        std::ostream& logOut) {
     using K = ScriptCommand::Kind;
     auto fail = [&](const ScriptCommand& cmd, const std::string& why) {
-        return ScriptResult{1, scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.source + ": " + why};
+        return ScriptResult{
+            1, scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.source + ": " + why};
     };
     auto frames = [&](int n) {
         for (int i = 0; i < n && !host.quitRequested(); ++i) host.runFrame();
@@ -68,14 +69,32 @@ ScriptResult runScript(const ParsedScript& script, ScriptHost& host, const std::
     for (const ScriptCommand& cmd : script.commands) {
         if (host.quitRequested()) break;
         switch (cmd.kind) {
-            case K::Frames: frames(cmd.frames); break;
+            case K::Frames:
+                frames(cmd.frames);
+                break;
             case K::Tap:
                 if (auto err = host.tap(cmd.arg); !err.empty()) return fail(cmd, err);
                 break;
-            case K::PointerMove: host.pointerMove(cmd.x, cmd.y); break;
-            case K::PointerDown: host.pointerButton(true); break;
-            case K::PointerUp: host.pointerButton(false); break;
-            case K::Key: host.key(cmd.arg, cmd.flag); break;
+            case K::PointerMove:
+                host.pointerMove(cmd.x, cmd.y);
+                break;
+            case K::PointerDown:
+                host.pointerButton(true);
+                break;
+            case K::PointerUp:
+                host.pointerButton(false);
+                break;
+            case K::Touch:
+                if (cmd.phase == ScriptCommand::Phase::Down)
+                    host.fingerDown(cmd.finger, cmd.x, cmd.y);
+                else if (cmd.phase == ScriptCommand::Phase::Move)
+                    host.fingerMove(cmd.finger, cmd.x, cmd.y);
+                else
+                    host.fingerUp(cmd.finger);
+                break;
+            case K::Key:
+                host.key(cmd.arg, cmd.flag);
+                break;
             case K::Hold:
                 host.key(cmd.arg, true);
                 frames(cmd.frames);
@@ -96,14 +115,18 @@ ScriptResult runScript(const ParsedScript& script, ScriptHost& host, const std::
             }
             case K::Expect: {
                 std::string actual;
-                if (!evaluate(cmd.condition, host, actual)) return fail(cmd, "expectation failed (" + actual + ")");
+                if (!evaluate(cmd.condition, host, actual))
+                    return fail(cmd, "expectation failed (" + actual + ")");
                 break;
             }
             case K::Screenshot:
                 if (auto err = host.screenshot(cmd.arg); !err.empty()) return fail(cmd, err);
                 break;
-            case K::Log: logOut << cmd.arg << "\n"; break;
-            case K::Quit: return {};
+            case K::Log:
+                logOut << cmd.arg << "\n";
+                break;
+            case K::Quit:
+                return {};
         }
     }
     return {};

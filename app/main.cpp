@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "adnet/AdRuntime.h"
 #include "app/CommandLine.h"
 #include "app/DrivingBot.h"
 #include "app/GameHost.h"
@@ -76,6 +77,10 @@ int run(int argc, char** argv) {
     std::string contentError = content::registerScenes(engineHost->world(), settings);
     if (!contentError.empty()) return fail(contentError);
 
+    // Ad networks report from their own threads; this delivers their events at each frame's start.
+    adnet::AdRuntime ads;
+    engineHost->world().addSubsystem(&ads);
+
     app::DrivingBot bot;
     app::DrivingBot::setEnabled(o.autodrive);
     engineHost->world().addSubsystem(&bot);
@@ -106,6 +111,8 @@ int run(int argc, char** argv) {
                   << std::endl;
     engineHost->world().removeSubsystem(&bot);
     if (trace.isOpen()) engineHost->world().removeSubsystem(&trace);
+    engineHost->world().removeSubsystem(&ads);
+    adnet::AdRuntime::setBackend(nullptr);
     engineHost.reset();  // flushes saved progress
     // Stopped by SIGINT or SIGTERM: everything was saved as on a normal quit; say how it ended.
     if (g_stop) return 128 + g_stop;

@@ -1,5 +1,7 @@
 #include "content/MenuScene.h"
 
+#include "content/AdController.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -16,6 +18,7 @@ namespace content {
 // garage, track selection and settings join it here.
 void buildMenuScene(engine::Scene& scene) {
     using engine::UiFactory;
+    placeAdController(scene);
     engine::Canvas& canvas = UiFactory::canvas(scene, "MainMenuCanvas");
     engine::GameObject& root = canvas.gameObject();
     engine::Image& back = UiFactory::image(root, "Background", {0.5f, 0.5f}, {0, 0}, {1280, 720},

@@ -11,12 +11,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/PrefsKeys.h"
+#include "game/core/PrefsStore.h"
 #include "game/driving/FollowHeading.h"
 #include "game/driving/NitroEffects.h"
 #include "game/driving/NitroTank.h"
 #include "game/driving/VehicleNitro.h"
 #include "game/driving/VehicleTelemetry.h"
 #include "vehicle/CarBuilder.h"
+#include "vehicle/VehicleInput.h"
 #include "vehicle/VehicleVisualEffects.h"
 
 namespace content {
@@ -77,6 +80,11 @@ void RaceCars::addNitro(GameObject& car, const vehicle::CarSetup& setup, const R
 std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent& content,
                                          const RaceHud& hud, GameObject& smokeEmitter) {
     std::vector<GameObject*> cars;
+    // The settings' choice for on/off steering; a value the game never stores counts as normal.
+    int assist =
+        game::PrefsStore::ReadInt(game::keys::kDriftAssist, game::keys::kDriftAssistNormal);
+    if (assist < game::keys::kDriftAssistOff || assist > game::keys::kDriftAssistStrong)
+        assist = game::keys::kDriftAssistNormal;
     for (size_t i = 0; i < content.cars.size(); ++i) {
         const vehicle::CarSetup& setup = content.cars[i];
         GameObject& car = scene.createObject(objectName(static_cast<int>(i)));
@@ -110,6 +118,8 @@ std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent
         telemetry.show = false;  // the developer read-out; Y shows it
 
         addNitro(car, setup, hud);
+        if (auto* input = car.getComponent<vehicle::VehicleInput>())
+            input->driftAssist = static_cast<vehicle::DriftAssist::Level>(assist);
         // The heading hold sits on the car as its components expect, switched off: steering a
         // player's car towards a fixed compass point would fight the player.
         car.addComponent<game::FollowHeading>().setEnabled(false);

@@ -1,6 +1,9 @@
 #include "content/Scenes.h"
 
+#include "adnet/AdRuntime.h"
+#include "adnet/OfflineAdNetwork.h"
 #include "content/ContentError.h"
+#include "content/HouseAds.h"
 #include "content/MenuScene.h"
 #include "content/RaceContent.h"
 #include "content/RaceScene.h"
@@ -16,6 +19,12 @@ std::string registerScenes(engine::World& world, const GameSettings& settings) {
     } catch (const ContentError& e) {
         return e.what();
     }
+    // Until a platform installs its own network, the ads are the game's promotions of itself.
+    adnet::OfflineAdSettings ads;
+    ads.fillMs = settings.adFillMs;
+    ads.logPath = settings.adLogPath;
+    adnet::AdRuntime::setBackend(
+        std::make_shared<adnet::OfflineAdNetwork>(ads, houseAdCreatives(*race)));
     world.addScene(kStartScene, [settings](engine::Scene& s) { buildStartScene(s, settings); });
     world.addScene(kMenuScene, [](engine::Scene& s) { buildMenuScene(s); });
     world.addScene(kRaceScene, [race](engine::Scene& s) { buildRaceScene(s, *race); });

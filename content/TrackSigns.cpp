@@ -65,6 +65,11 @@ void TrackSigns::gantry(const TrackData& track, float distance, GantryStyle styl
         TrackProps::solidBox(solids, m, centre, postSize);
     }
     w.box({0.0f, beamY, 0.0f}, {2.0f * half + 0.45f, beamH, 0.35f}, beam);
+    // Solid too, chequers included: a car flung up against it stops, and the chase camera's
+    // sphere cast sees it and never looks through it.
+    const float band = style == GantryStyle::Finish ? 0.6f : 0.0f;
+    TrackProps::solidBox(solids, m, {0.0f, beamY, 0.0f},
+                         {2.0f * half + 0.45f, beamH + 2.0f * band, 0.35f});
     if (style == GantryStyle::Finish) {
         // A chequered band above and below the word.
         const float cell = 0.3f;

@@ -20,6 +20,7 @@ struct State {
     float rampedSteer = 0.0f;
     AxisValues current;
     bool nitro = false, nitroBefore = false;
+    float analog = 0.0f;
 };
 
 State& st() {
@@ -132,6 +133,7 @@ void InputAxes::refresh() {
     s.rampedSteer =
         rampTowards(s.rampedSteer, digital, frameSeconds() * static_cast<float>(elapsed));
     out.steer = std::clamp(s.rampedSteer + analog, -1.0f, 1.0f);
+    s.analog = analog;
     s.current = out;
 }
 
@@ -139,6 +141,16 @@ AxisValues InputAxes::values() {
     refresh();
     const State& s = st();
     return s.override ? *s.override : s.current;
+}
+
+float InputAxes::digitalSteer() {
+    refresh();
+    return st().override ? 0.0f : st().rampedSteer;
+}
+
+float InputAxes::analogSteer() {
+    refresh();
+    return st().override ? st().override->steer : st().analog;
 }
 
 bool InputAxes::nitro() {

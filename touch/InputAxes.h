@@ -23,6 +23,10 @@ class InputAxes {
     static AxisValues values();
     // The nitro button of a game controller (X/West or the left shoulder) or of the on-screen
     // control set; the N key is the nitro component's own.
+    // The steering's on/off part (keys, arrow buttons) after its ramp, and its analog part (stick,
+    // wheel); steer() is their clamped sum. The drift assist only reinterprets the on/off part.
+    static float digitalSteer();
+    static float analogSteer();
     static bool nitro();
     static bool nitroWentDown();
 

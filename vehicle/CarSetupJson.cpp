@@ -2,11 +2,10 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 namespace vehicle {
 
@@ -20,7 +19,7 @@ struct BadField : std::runtime_error {
 
 // Walks one JSON object, reading known fields into a struct and rejecting the rest.
 class ObjectReader {
-public:
+  public:
     ObjectReader(const json& j, std::string path) : j_(j), path_(std::move(path)) {
         if (!j_.is_object()) throw BadField(where("") + "must be an object");
     }
@@ -35,7 +34,8 @@ public:
         if (!v) return;
         if (!v->is_number()) throw BadField(where(key) + "must be a number");
         double d = v->get<double>();
-        if (!(d >= lo && d <= hi)) throw BadField(where(key) + "must be between " + fmt(lo) + " and " + fmt(hi));
+        if (!(d >= lo && d <= hi))
+            throw BadField(where(key) + "must be between " + fmt(lo) + " and " + fmt(hi));
         out = static_cast<float>(d);
     }
     void boolean(const char* key, bool& out) {
@@ -47,7 +47,8 @@ public:
     void text(const char* key, std::string& out) {
         const json* v = find(key);
         if (!v) return;
-        if (!v->is_string() || v->get<std::string>().empty()) throw BadField(where(key) + "must be a non-empty string");
+        if (!v->is_string() || v->get<std::string>().empty())
+            throw BadField(where(key) + "must be a non-empty string");
         out = v->get<std::string>();
     }
     void object(const char* key, const std::function<void(ObjectReader&)>& fn) {
@@ -62,7 +63,9 @@ public:
         auto it = j_.find(key);
         return it == j_.end() ? nullptr : &*it;
     }
-    std::string child(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+    std::string child(const std::string& key) const {
+        return path_.empty() ? key : path_ + "." + key;
+    }
     std::string where(const std::string& key) const {
         std::string p = key.empty() ? path_ : child(key);
         return (p.empty() ? std::string("top level") : p) + ": ";
@@ -73,7 +76,7 @@ public:
         return s.str();
     }
 
-private:
+  private:
     const json& j_;
     std::string path_;
     std::set<std::string> seen_;
@@ -83,7 +86,8 @@ void readCurve(ObjectReader& r, const char* key, const char* path, std::vector<T
     const json* v = r.find(key);
     if (!v) return;
     const std::string at = std::string(path) + ": ";
-    if (!v->is_array() || v->size() < 2) throw BadField(at + "must be a list of at least two [rpm, torque] pairs");
+    if (!v->is_array() || v->size() < 2)
+        throw BadField(at + "must be a list of at least two [rpm, torque] pairs");
     std::vector<TorquePoint> curve;
     float lastRpm = -1.0f;
     for (size_t i = 0; i < v->size(); ++i) {
@@ -93,7 +97,8 @@ void readCurve(ObjectReader& r, const char* key, const char* path, std::vector<T
             throw BadField(item + "must be a pair [rpm, torque]");
         float rpm = p[0].get<float>(), torque = p[1].get<float>();
         if (rpm < 0.0f || rpm > 12000.0f) throw BadField(item + "rpm must be between 0 and 12000");
-        if (torque < 0.0f || torque > 2000.0f) throw BadField(item + "torque must be between 0 and 2000");
+        if (torque < 0.0f || torque > 2000.0f)
+            throw BadField(item + "torque must be between 0 and 2000");
         if (rpm <= lastRpm) throw BadField(item + "rpm must rise from one pair to the next");
         lastRpm = rpm;
         curve.push_back({rpm, torque});
@@ -163,7 +168,8 @@ CarSetup readSetup(const json& root) {
                 if (!x.is_number()) throw BadField(item + "must be a number");
                 float v = x.get<float>();
                 if (v < 0.3f || v > 6.0f) throw BadField(item + "must be between 0.3 and 6");
-                if (!gears.empty() && v >= gears.back()) throw BadField(item + "must be lower than the gear before");
+                if (!gears.empty() && v >= gears.back())
+                    throw BadField(item + "must be lower than the gear before");
                 gears.push_back(v);
             }
             c.drivetrain.gears = std::move(gears);
@@ -199,6 +205,12 @@ CarSetup readSetup(const json& root) {
         o.number("directSteerSpeed", c.assists.directSteerSpeed, 0.0f, 30.0f);
         o.number("yawDampingStart", c.assists.yawDampingStart, 10.0f, 89.0f);
         o.number("yawDamping", c.assists.yawDamping, 0.0f, 100000.0f);
+        o.number("tractionSlip", c.assists.tractionSlip, 0.0f, 2.0f);
+        o.number("tractionStartAngle", c.assists.tractionStartAngle, 0.0f, 89.0f);
+        o.number("driftHoldAngle", c.assists.driftHoldAngle, 5.0f, 70.0f);
+        o.number("driftMoreAngle", c.assists.driftMoreAngle, 5.0f, 80.0f);
+        o.number("driftAngleGain", c.assists.driftAngleGain, 0.0f, 1.0f);
+        o.number("driftRateGain", c.assists.driftRateGain, 0.0f, 1.0f);
     });
     r.object("colour", [&](ObjectReader& o) {
         o.number("r", c.colour.r, 0.0f, 1.0f);
@@ -210,7 +222,8 @@ CarSetup readSetup(const json& root) {
     if (c.body.groundClearance >= c.body.centerOfMassHeight)
         throw BadField("body.groundClearance: must be below body.centerOfMassHeight");
     if (c.wheels.radius >= c.body.centerOfMassHeight + c.suspension.travel)
-        throw BadField("wheels.radius: too large for body.centerOfMassHeight and suspension.travel");
+        throw BadField(
+            "wheels.radius: too large for body.centerOfMassHeight and suspension.travel");
     return c;
 }
 
@@ -258,37 +271,71 @@ std::string CarSetupJson::write(const CarSetup& c) {
     json gears = json::array();
     for (float g : c.drivetrain.gears) gears.push_back(num(g));
     j["name"] = c.name;
-    j["body"] = {{"mass", num(c.body.mass)}, {"length", num(c.body.length)}, {"width", num(c.body.width)},
-                 {"height", num(c.body.height)}, {"centerOfMassHeight", num(c.body.centerOfMassHeight)},
-                 {"groundClearance", num(c.body.groundClearance)}, {"dragArea", num(c.body.dragArea)},
+    j["body"] = {{"mass", num(c.body.mass)},
+                 {"length", num(c.body.length)},
+                 {"width", num(c.body.width)},
+                 {"height", num(c.body.height)},
+                 {"centerOfMassHeight", num(c.body.centerOfMassHeight)},
+                 {"groundClearance", num(c.body.groundClearance)},
+                 {"dragArea", num(c.body.dragArea)},
                  {"yawInertiaScale", num(c.body.yawInertiaScale)}};
-    j["wheels"] = {{"radius", num(c.wheels.radius)}, {"width", num(c.wheels.width)}, {"inertia", num(c.wheels.inertia)},
-                   {"wheelbase", num(c.wheels.wheelbase)}, {"frontWeight", num(c.wheels.frontWeight)},
-                   {"trackFront", num(c.wheels.trackFront)}, {"trackRear", num(c.wheels.trackRear)},
+    j["wheels"] = {{"radius", num(c.wheels.radius)},
+                   {"width", num(c.wheels.width)},
+                   {"inertia", num(c.wheels.inertia)},
+                   {"wheelbase", num(c.wheels.wheelbase)},
+                   {"frontWeight", num(c.wheels.frontWeight)},
+                   {"trackFront", num(c.wheels.trackFront)},
+                   {"trackRear", num(c.wheels.trackRear)},
                    {"rollingResistance", num(c.wheels.rollingResistance)}};
-    j["suspension"] = {{"springRate", num(c.suspension.springRate)}, {"bumpDamping", num(c.suspension.bumpDamping)},
-                       {"reboundDamping", num(c.suspension.reboundDamping)}, {"travel", num(c.suspension.travel)},
-                       {"bumpStopRate", num(c.suspension.bumpStopRate)}, {"bumpStopRange", num(c.suspension.bumpStopRange)},
-                       {"antiRollFront", num(c.suspension.antiRollFront)}, {"antiRollRear", num(c.suspension.antiRollRear)}};
+    j["suspension"] = {{"springRate", num(c.suspension.springRate)},
+                       {"bumpDamping", num(c.suspension.bumpDamping)},
+                       {"reboundDamping", num(c.suspension.reboundDamping)},
+                       {"travel", num(c.suspension.travel)},
+                       {"bumpStopRate", num(c.suspension.bumpStopRate)},
+                       {"bumpStopRange", num(c.suspension.bumpStopRange)},
+                       {"antiRollFront", num(c.suspension.antiRollFront)},
+                       {"antiRollRear", num(c.suspension.antiRollRear)}};
     json curve = json::array();
     for (const auto& p : c.engine.torqueCurve) curve.push_back({num(p.rpm), num(p.torque)});
-    j["engine"] = {{"torqueCurve", curve}, {"idleRpm", num(c.engine.idleRpm)}, {"redlineRpm", num(c.engine.redlineRpm)},
-                   {"inertia", num(c.engine.inertia)}, {"frictionTorque", num(c.engine.frictionTorque)},
+    j["engine"] = {{"torqueCurve", curve},
+                   {"idleRpm", num(c.engine.idleRpm)},
+                   {"redlineRpm", num(c.engine.redlineRpm)},
+                   {"inertia", num(c.engine.inertia)},
+                   {"frictionTorque", num(c.engine.frictionTorque)},
                    {"frictionPerRpm", num(c.engine.frictionPerRpm)}};
-    j["drivetrain"] = {{"gears", gears}, {"reverse", num(c.drivetrain.reverse)},
-                       {"finalDrive", num(c.drivetrain.finalDrive)}, {"shiftTime", num(c.drivetrain.shiftTime)},
+    j["drivetrain"] = {{"gears", gears},
+                       {"reverse", num(c.drivetrain.reverse)},
+                       {"finalDrive", num(c.drivetrain.finalDrive)},
+                       {"shiftTime", num(c.drivetrain.shiftTime)},
                        {"shiftUpFraction", num(c.drivetrain.shiftUpFraction)},
-                       {"clutchCapacity", num(c.drivetrain.clutchCapacity)}, {"launchRpm", num(c.drivetrain.launchRpm)},
-                       {"lsdPreload", num(c.drivetrain.lsdPreload)}, {"lsdLock", num(c.drivetrain.lsdLock)}};
-    j["brakes"] = {{"frontTorque", num(c.brakes.frontTorque)}, {"rearTorque", num(c.brakes.rearTorque)},
-                   {"handbrakeTorque", num(c.brakes.handbrakeTorque)}, {"antiLock", c.brakes.antiLock}};
-    j["steering"] = {{"maxSteerAngle", num(c.steering.maxSteerAngle)}, {"steerRate", num(c.steering.steerRate)}};
-    auto mf = [](const MagicFormula& m) { return json{{"B", num(m.B)}, {"C", num(m.C)}, {"E", num(m.E)}}; };
-    j["tyre"] = {{"peakMu", num(c.tyre.peakMu)}, {"loadSensitivity", num(c.tyre.loadSensitivity)},
-                 {"nominalLoad", num(c.tyre.nominalLoad)}, {"lateral", mf(c.tyre.lateral)},
+                       {"clutchCapacity", num(c.drivetrain.clutchCapacity)},
+                       {"launchRpm", num(c.drivetrain.launchRpm)},
+                       {"lsdPreload", num(c.drivetrain.lsdPreload)},
+                       {"lsdLock", num(c.drivetrain.lsdLock)}};
+    j["brakes"] = {{"frontTorque", num(c.brakes.frontTorque)},
+                   {"rearTorque", num(c.brakes.rearTorque)},
+                   {"handbrakeTorque", num(c.brakes.handbrakeTorque)},
+                   {"antiLock", c.brakes.antiLock}};
+    j["steering"] = {{"maxSteerAngle", num(c.steering.maxSteerAngle)},
+                     {"steerRate", num(c.steering.steerRate)}};
+    auto mf = [](const MagicFormula& m) {
+        return json{{"B", num(m.B)}, {"C", num(m.C)}, {"E", num(m.E)}};
+    };
+    j["tyre"] = {{"peakMu", num(c.tyre.peakMu)},
+                 {"loadSensitivity", num(c.tyre.loadSensitivity)},
+                 {"nominalLoad", num(c.tyre.nominalLoad)},
+                 {"lateral", mf(c.tyre.lateral)},
                  {"longitudinal", mf(c.tyre.longitudinal)}};
-    j["assists"] = {{"steerSlipAngle", num(c.assists.steerSlipAngle)}, {"directSteerSpeed", num(c.assists.directSteerSpeed)},
-                    {"yawDampingStart", num(c.assists.yawDampingStart)}, {"yawDamping", num(c.assists.yawDamping)}};
+    j["assists"] = {{"steerSlipAngle", num(c.assists.steerSlipAngle)},
+                    {"directSteerSpeed", num(c.assists.directSteerSpeed)},
+                    {"yawDampingStart", num(c.assists.yawDampingStart)},
+                    {"yawDamping", num(c.assists.yawDamping)},
+                    {"tractionSlip", num(c.assists.tractionSlip)},
+                    {"tractionStartAngle", num(c.assists.tractionStartAngle)},
+                    {"driftHoldAngle", num(c.assists.driftHoldAngle)},
+                    {"driftMoreAngle", num(c.assists.driftMoreAngle)},
+                    {"driftAngleGain", num(c.assists.driftAngleGain)},
+                    {"driftRateGain", num(c.assists.driftRateGain)}};
     j["colour"] = {{"r", num(c.colour.r)}, {"g", num(c.colour.g)}, {"b", num(c.colour.b)}};
     return j.dump(2) + "\n";
 }

@@ -1,12 +1,18 @@
 #include "vehicle/VehicleInput.h"
 
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "touch/InputAxes.h"
 #include "vehicle/VehicleController.h"
 
 namespace vehicle {
 
-void VehicleInput::onEnable() { m_vehicle = gameObject().getComponent<VehicleController>(); }
+void VehicleInput::onEnable() {
+    m_vehicle = gameObject().getComponent<VehicleController>();
+    assist_.reset();
+}
 
 void VehicleInput::update() {
     if (enabledByBot) return;
@@ -14,6 +20,17 @@ void VehicleInput::update() {
     const touch::AxisValues a = touch::InputAxes::values();
     v.steerInput = a.steer;
     v.throttleInput = a.throttle;
+    // A stick or the wheel in use keeps the steering the player's own.
+    if (std::fabs(touch::InputAxes::analogSteer()) < 0.01f && v.assists) {
+        DriftAssist::Reading r;
+        r.speed = v.speed();
+        r.speedAngle = v.speedAngle();
+        r.dt = engine::World::current().clock.deltaTime;
+        const DriftAssist::Controls out = assist_.apply(
+            driftAssist, v.setup().assists, r, {touch::InputAxes::digitalSteer(), a.throttle});
+        v.steerInput = out.steer;
+        v.throttleInput = out.throttle;
+    }
     v.brakeInput = a.brake;
     v.handbrakeInput = a.handbrake;
 }

@@ -314,7 +314,7 @@ void World::runStarts() {
 int World::beginFrameTime(float realDelta) {
     float real = std::clamp(realDelta, 0.0f, kMaxFrameTime);
     clock.unscaledDeltaTime = real;
-    clock.deltaTime = real * clock.timeScale;
+    clock.deltaTime = gameHeld ? 0.0f : real * clock.timeScale;
     clock.time += clock.deltaTime;
     clock.unscaledTime += real;
     ++clock.frameCount;

@@ -91,6 +91,10 @@ public:
         uint64_t fixedSteps = 0;
         bool inFixedStep = false;
     } clock;
+    // While set, game time stands still and audio is paused whatever the time scale and the audio
+    // pause say; they keep the game's own values, so lifting the hold gives back exactly the state
+    // the game last asked for (an interstitial covering the screen holds the game this way).
+    bool gameHeld = false;
     // Starts a frame of the given real duration (clamped to 0.1 s); returns the steps to run.
     int beginFrameTime(float realDelta);
 
@@ -155,7 +159,7 @@ private:
     std::vector<Subsystem*> subsystems_;
 };
 
-// Unity-style static facades for game code.
+// Static facades for game code.
 struct Time {
     static float timeScale() { return World::current().clock.timeScale; }
     static void setTimeScale(float s) { World::current().clock.timeScale = s < 0 ? 0 : s; }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/scene/World.h"
-#include "game/ads/AdControllerRegistry.h"
+#include "game/ads/AdsPru.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 
@@ -103,9 +103,9 @@ void GameController::countTowardsInterstitial() {
 }
 
 void GameController::showIntersticialAD() {
-    // The start scene creates the controller before any race can run; should it be gone anyway
+    // The menu creates the controller before any race can run; should it be gone anyway
     // (destroyed by the menu's ads settings), the action simply goes on without an interstitial.
-    if (AdControllerRegistry* ads = AdControllerRegistry::live()) ads->ShowInterstitialAd();
+    if (AdsPru* ads = AdsPru::live()) ads->ShowInterstitialAd();
 }
 
 void GameController::pauseGame() {

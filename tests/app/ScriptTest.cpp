@@ -33,7 +33,15 @@ TEST(ScriptParse, BadLinesNameTheLine) {
         {"pointer 1e99 0\n", "out of range"},
         {"pointer -3 10\n", "out of range"},
         {"pointer 16384 0\n", ""},
-        {"until text TextKmh 0 5\nexpect timescale 1\nhold n 0.25\npointer 3 4\npointer down\n", ""},
+        {"touch 1 down 10 20\ntouch 1 move 30 40\ntouch 1 up\n", ""},
+        {"touch 0 down 10 20\n", "1 to 9"},
+        {"touch 10 up\n", "1 to 9"},
+        {"touch 2 down 10\n", "line 1:"},
+        {"touch 2 up 10 20\n", "line 1:"},
+        {"touch 2 press 10 20\n", "down, move or up"},
+        {"touch 2 move -1 5\n", "out of range"},
+        {"until text TextKmh 0 5\nexpect timescale 1\nhold n 0.25\npointer 3 4\npointer down\n",
+         ""},
     };
     for (const Case& c : cases) {
         ParsedScript p = parseScript(c.script);
@@ -52,12 +60,13 @@ TEST(ScriptParse, KeyNamesComeFromTheInputLayer) {
         const char* key;
         bool known;
     };
-    const Case cases[] = {{"enter", true},  {"return", true}, {"ctrl", true},  {"tab", true},
-                          {"f1", true},     {"f12", true},    {"7", true},     {"shift", true},
-                          {"N", true},      {"escape", true}, {"f13", false},  {"meta", false},
+    const Case cases[] = {{"enter", true},    {"return", true}, {"ctrl", true}, {"tab", true},
+                          {"f1", true},       {"f12", true},    {"7", true},    {"shift", true},
+                          {"N", true},        {"escape", true}, {"f13", false}, {"meta", false},
                           {"leftshif", false}};
     for (const Case& c : cases) {
-        ParsedScript p = parseScript(std::string("key ") + c.key + " down\nhold " + c.key + " 0.1\n");
+        ParsedScript p =
+            parseScript(std::string("key ") + c.key + " down\nhold " + c.key + " 0.1\n");
         EXPECT_EQ(p.error.empty(), c.known) << c.key << " -> " << p.error;
     }
 }
@@ -95,9 +104,22 @@ struct FakeGame : ScriptHost {
         events.push_back("tap " + n);
         return n == "ButtonPlay" ? "" : "no active interactable button " + n;
     }
-    void pointerMove(int x, int y) override { events.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+    void pointerMove(int x, int y) override {
+        events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    }
     void pointerButton(bool d) override { events.push_back(d ? "down" : "up"); }
-    void key(const std::string& k, bool d) override { events.push_back(k + (d ? " down" : " up") + "@" + std::to_string(frame)); }
+    void fingerDown(int f, int x, int y) override {
+        events.push_back("finger " + std::to_string(f) + " down " + std::to_string(x) + "," +
+                         std::to_string(y));
+    }
+    void fingerMove(int f, int x, int y) override {
+        events.push_back("finger " + std::to_string(f) + " move " + std::to_string(x) + "," +
+                         std::to_string(y));
+    }
+    void fingerUp(int f) override { events.push_back("finger " + std::to_string(f) + " up"); }
+    void key(const std::string& k, bool d) override {
+        events.push_back(k + (d ? " down" : " up") + "@" + std::to_string(frame));
+    }
     std::string autodrive(bool) override { return ""; }
     std::string screenshot(const std::string&) override { return "a window is needed"; }
 };
@@ -118,7 +140,8 @@ TEST(ScriptRun, ConditionsAndFailuresNameTheLine) {
     };
     const Case cases[] = {
         {"until scene Menu 1\nexpect scene Menu\n", 0, ""},
-        {"expect scene Menu\n", 1, "t.script:1: expect scene Menu: expectation failed (scene is Start)"},
+        {"expect scene Menu\n", 1,
+         "t.script:1: expect scene Menu: expectation failed (scene is Start)"},
         {"until scene Race 0.1\n", 1, "t.script:1:"},
         {"expect active MainMenuCanvas\nexpect inactive SettingsCanvas\n", 0, ""},
         {"expect interactable ButtonPlay\nexpect disabled ButtonBuyTrack2\n", 0, ""},
@@ -126,7 +149,9 @@ TEST(ScriptRun, ConditionsAndFailuresNameTheLine) {
         {"expect interactable ButtonGone\n", 1, "no active button"},
         {"expect text TextMoney 250$\n", 0, ""},
         {"expect text TextMoney 25$\n", 1, "shows \"250$\""},
-        {"expect pref moneyAmount == 250\nexpect pref GlobalDriftPoints == 0\nexpect pref moneyAmount >= 250\n", 0, ""},
+        {"expect pref moneyAmount == 250\nexpect pref GlobalDriftPoints == 0\nexpect pref "
+         "moneyAmount >= 250\n",
+         0, ""},
         {"expect pref moneyAmount < 250\n", 1, "moneyAmount is 250"},
         {"frames 2\ntap ButtonNowhere\nframes 100\n", 1, "t.script:2:"},
         {"screenshot x.png\n", 1, "window"},
@@ -150,6 +175,19 @@ TEST(ScriptRun, HoldPressesForTheGivenFrames) {
     EXPECT_EQ(g.frame, 33);
 }
 
+TEST(ScriptRun, FingersGoDownMoveAndLiftTogether) {
+    FakeGame g;
+    ScriptResult r =
+        run("touch 1 down 100 600\ntouch 2 down 1200 650\nframes 1\ntouch 1 move 300 600\n"
+            "touch 2 up\ntouch 1 up\n",
+            g);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(g.events,
+              (std::vector<std::string>{"finger 1 down 100,600", "finger 2 down 1200,650",
+                                        "finger 1 move 300,600", "finger 2 up", "finger 1 up"}));
+    EXPECT_EQ(g.frame, 1);
+}
+
 TEST(CommandLine, OptionsAndBadUsage) {
     struct Case {
         std::vector<std::string> args;
@@ -167,6 +205,8 @@ TEST(CommandLine, OptionsAndBadUsage) {
         {{"--ad-fill-ms", "soon"}, false},
         {{"prefs", "--data-dir", "/tmp/x", "moneyAmount=250"}, true},
         {{"prefs", "--headless"}, false},
+        {{"--trace", "/tmp/t.csv"}, true},
+        {{"--trace"}, false},
     };
     for (const Case& c : cases) {
         ParseResult r = parseCommandLine(c.args);

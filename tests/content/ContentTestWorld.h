@@ -7,10 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "adnet/AdRuntime.h"
 #include "content/RaceContent.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
+#include "game/ads/AdsPru.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace contenttest {
@@ -24,8 +26,16 @@ class ContentTestWorld : public ::testing::Test {
         engine::Prefs::setCurrent(engine::Prefs::inMemory());
         engine::Input::reset();
         app.world.addSubsystem(&physics);
+        app.world.addSubsystem(&ads);
+        game::AdsPru::include.reset();
     }
     ~ContentTestWorld() override {
+        // The scenes go while the ad network they may have used is still installed.
+        app.world.unloadAll();
+        app.world.removeSubsystem(&ads);
+        adnet::AdRuntime::setBackend(nullptr);
+        adnet::AdRuntime::reset();
+        game::AdsPru::include.reset();
         app.world.removeSubsystem(&physics);
         engine::Input::reset();
         engine::Prefs::setCurrent(nullptr);
@@ -51,6 +61,7 @@ class ContentTestWorld : public ::testing::Test {
 
     testsupport::HeadlessFixture app;
     engine::PhysicsWorld physics;
+    adnet::AdRuntime ads;
 };
 
 }  // namespace contenttest

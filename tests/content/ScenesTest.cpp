@@ -87,8 +87,19 @@ TEST_F(GameFlow, StartLeadsToTheMenuAndPlayIntoTheRace) {
     ASSERT_EQ(content::registerScenes(app.world, {}), "");
     app.world.loadSceneNow(0);
     EXPECT_EQ(app.world.activeScene()->name(), "Start");
-    frames(60);
+    frame();
+    ASSERT_NE(app.world.findActive("PrivacyPolicyCanvas"), nullptr) << "first start: the question";
+    for (const char* name : {"ButtonPersonalized", "ButtonNonPersonalized", "ButtonPrivacyPolicy"})
+        EXPECT_NE(app.world.findActive(name), nullptr) << name;
+    frames(120);
+    EXPECT_EQ(app.world.activeScene()->name(), "Start");
+    find("ButtonNonPersonalized").getComponent<engine::Button>()->click();
+    EXPECT_EQ(stored("npa"), 1);
+    frames(60 + 8);
     ASSERT_EQ(app.world.activeScene()->name(), "Menu");
+    // The controller comes with the menu, after the choice, and stays.
+    ASSERT_EQ(app.world.findAllWithTag("AdsTag").size(), 1u);
+    EXPECT_EQ(app.world.findWithTag("AdsTag")->getComponent<game::AdsPru>()->npaValue, 1);
     ASSERT_NE(app.world.findActive("MainMenuCanvas"), nullptr);
     engine::Time::setTimeScale(0.0f);  // whatever a frozen screen left behind
     find("ButtonPlay").getComponent<engine::Button>()->click();

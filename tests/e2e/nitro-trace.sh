@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # nitro-trace.sh DRIFT SCRIPT: runs the nitro script headless with --trace and checks the CSV: the
 # header as documented, one line per frame, the boost on for about four seconds (the tank) while
-# N is held for six, and the car faster at the end of the boost than when it started.
+# NITRO is held for six, the car faster at the end of the boost than when it started, and the
+# left arrow steering left while the other two fingers hold GAS and NITRO.
 set -u
 drift=$1 script=$2
 dir=$(mktemp -d)
@@ -17,9 +18,11 @@ NF != 17 { print "line " NR " has " NF " fields"; bad = 1 }
 NR > 2 && $1 != prev + 1 { print "frame " $1 " follows " prev; bad = 1 }
 { prev = $1 }
 $13 == 1 { boost++; if (!first) { first = $6 } last = $6 }
+$9 < -0.5 && $10 == 1 && $13 == 1 { steered++ }
 END {
-  printf "frames %d, boost frames %d, %.1f -> %.1f km/h\n", NR - 1, boost, first, last
+  printf "frames %d, boost frames %d, %.1f -> %.1f km/h, %d frames steering left on gas and nitro\n", NR - 1, boost, first, last, steered
   if (bad) exit 1
   if (boost < 200 || boost > 280) { print "boost should last about 240 frames"; exit 1 }
   if (last < first + 30) { print "the boost should add speed"; exit 1 }
+  if (steered < 10) { print "the third finger should steer while two hold GAS and NITRO"; exit 1 }
 }' "$dir/trace.csv"

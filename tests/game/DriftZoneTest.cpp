@@ -95,7 +95,7 @@ TEST_F(DriftZones, LeavingOneOfTwoOverlappingZonesDisarmsUntilTheNextStepInTheOt
 }
 
 TEST_F(DriftZones, OtherCollidersChangeNothing) {
-    for (const char* tag : {"", "Player", "playercollider", "AdmobTag"}) {
+    for (const char* tag : {"", "Player", "playercollider", "AdsTag"}) {
         SCOPED_TRACE(tag);
         auto& z = zone<game::PuntosControl>(std::string("Zone ") + tag, engine::Vec3(0.0f));
         store(keys::kDriftPointsReady, 5);

@@ -8,7 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "game/ads/AdControllerRegistry.h"
+#include "game/ads/AdsPru.h"
 #include "game/race/PlayerStorage.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -19,12 +19,12 @@ class GameTestBase : public ::testing::Test {
     GameTestBase() {
         engine::Prefs::setCurrent(engine::Prefs::inMemory());
         engine::Input::reset();
-        game::AdControllerRegistry::include.reset();
+        game::AdsPru::include.reset();
         game::PlayerStorage::playerPrefab = nullptr;
     }
     ~GameTestBase() override {
         engine::Input::reset();
-        game::AdControllerRegistry::include.reset();
+        game::AdsPru::include.reset();
         game::PlayerStorage::playerPrefab = nullptr;
         engine::Prefs::setCurrent(nullptr);
     }

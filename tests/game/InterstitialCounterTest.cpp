@@ -75,7 +75,7 @@ TEST_F(InterstitialCounter, EveryThirdCountedActionShowsAnInterstitial) {
     for (const CounterCase& c : cases) {
         SCOPED_TRACE(c.actions);
         engine::Prefs::setCurrent(engine::Prefs::inMemory());
-        game::AdControllerRegistry::include.reset();
+        game::AdsPru::include.reset();
         app.world.loadSceneNow(startIndex);
         CountingAdController& ads = addAdController();
         if (c.initial) store(keys::kContadorIntersticial, *c.initial);
@@ -157,10 +157,10 @@ TEST_F(AdRegistration, TheFirstControllerRegistersAndSurvivesSceneLoads) {
     buildList();
     app.world.loadSceneNow(startIndex);
     CountingAdController& first = addAdController();
-    EXPECT_EQ(game::AdControllerRegistry::live(), &first);
+    EXPECT_EQ(game::AdsPru::live(), &first);
     app.world.loadSceneNow(menuIndex);
     app.world.loadSceneNow(raceIndex);
-    EXPECT_EQ(game::AdControllerRegistry::live(), &first);
+    EXPECT_EQ(game::AdsPru::live(), &first);
     controller().showIntersticialAD();
     EXPECT_EQ(first.shows, 1);
 }
@@ -171,9 +171,9 @@ TEST_F(AdRegistration, ASecondControllerRemovesItselfWhileTheFirstIsAlive) {
     CountingAdController& first = addAdController();
     CountingAdController& second = addAdController();
     EXPECT_TRUE(second.gameObject().destroyed());
-    EXPECT_EQ(game::AdControllerRegistry::live(), &first);
+    EXPECT_EQ(game::AdsPru::live(), &first);
     frame();
-    EXPECT_EQ(app.world.findAllWithTag("AdmobTag").size(), 1u);
+    EXPECT_EQ(app.world.findAllWithTag("AdsTag").size(), 1u);
 }
 
 TEST_F(AdRegistration, AfterTheControllerIsDestroyedTheNextOneRegisters) {
@@ -182,11 +182,11 @@ TEST_F(AdRegistration, AfterTheControllerIsDestroyedTheNextOneRegisters) {
     CountingAdController& first = addAdController();
     app.world.destroy(first.gameObject());
     frame();
-    EXPECT_EQ(game::AdControllerRegistry::live(), nullptr);
-    EXPECT_FALSE(game::AdControllerRegistry::include);
+    EXPECT_EQ(game::AdsPru::live(), nullptr);
+    EXPECT_FALSE(game::AdsPru::include);
     CountingAdController& next = addAdController();
     EXPECT_FALSE(next.gameObject().destroyed());
-    EXPECT_EQ(game::AdControllerRegistry::live(), &next);
+    EXPECT_EQ(game::AdsPru::live(), &next);
 }
 
 }  // namespace

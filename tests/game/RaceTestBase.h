@@ -7,14 +7,14 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdControllerRegistry.h"
+#include "game/ads/AdsPru.h"
 #include "game/race/GameController.h"
 #include "tests/game/GameTestBase.h"
 
 namespace gametest {
 
 // An advertisement controller that only counts the interstitials it was asked to show.
-class CountingAdController : public game::AdControllerRegistry {
+class CountingAdController : public game::AdsPru {
   public:
     void ShowInterstitialAd() override { ++shows; }
     int shows = 0;
@@ -59,7 +59,7 @@ class RaceTestBase : public GameTestBase {
     // A registered advertisement controller that survives scene loads.
     CountingAdController& addAdController() {
         engine::GameObject& o = app.world.createObject("AdController");
-        o.tag = "AdmobTag";
+        o.tag = "AdsTag";
         return o.addComponent<CountingAdController>();
     }
 

@@ -11,13 +11,13 @@ namespace vehicle {
 
 struct CarBody {
     float mass = 1250.0f;
-    float length = 4.2f;      // of the chassis collider
+    float length = 4.2f;  // of the chassis collider
     float width = 1.75f;
     float height = 1.25f;
     float centerOfMassHeight = 0.48f;  // above the ground at rest
-    float groundClearance = 0.16f;      // chassis collider bottom above the ground at rest
-    float dragArea = 0.68f;             // Cd·A, m²
-    float yawInertiaScale = 1.0f;       // on top of the collider box's own inertia
+    float groundClearance = 0.16f;     // chassis collider bottom above the ground at rest
+    float dragArea = 0.68f;            // Cd·A, m²
+    float yawInertiaScale = 1.0f;      // on top of the collider box's own inertia
 };
 
 struct CarWheels {
@@ -32,13 +32,13 @@ struct CarWheels {
 };
 
 struct CarSuspension {
-    float springRate = 49000.0f;      // N/m at the wheel
-    float bumpDamping = 2600.0f;      // N·s/m
+    float springRate = 49000.0f;  // N/m at the wheel
+    float bumpDamping = 2600.0f;  // N·s/m
     float reboundDamping = 7900.0f;
-    float travel = 0.19f;             // full droop to full bump
-    float bumpStopRate = 250000.0f;   // N/m, past the last bumpStopRange of travel
+    float travel = 0.19f;            // full droop to full bump
+    float bumpStopRate = 250000.0f;  // N/m, past the last bumpStopRange of travel
     float bumpStopRange = 0.03f;
-    float antiRollFront = 20000.0f;   // N/m of left-right travel difference
+    float antiRollFront = 20000.0f;  // N/m of left-right travel difference
     float antiRollRear = 12000.0f;
 };
 
@@ -46,12 +46,12 @@ struct CarDrivetrain {
     std::vector<float> gears{3.133f, 2.045f, 1.481f, 1.161f, 0.943f, 0.763f};
     float reverse = 2.8f;
     float finalDrive = 4.1f;
-    float shiftTime = 0.2f;       // s with the clutch open
-    float shiftUpFraction = 0.97f;// of the redline
-    float clutchCapacity = 1.3f;  // × peak engine torque
-    float launchRpm = 3200.0f;    // the automatic clutch is fully closed from here
-    float lsdPreload = 120.0f;    // N·m between the rear wheels before any drive torque
-    float lsdLock = 0.45f;        // extra locking torque per N·m of drive torque at the axle
+    float shiftTime = 0.2f;         // s with the clutch open
+    float shiftUpFraction = 0.97f;  // of the redline
+    float clutchCapacity = 1.3f;    // × peak engine torque
+    float launchRpm = 3200.0f;      // the automatic clutch is fully closed from here
+    float lsdPreload = 120.0f;      // N·m between the rear wheels before any drive torque
+    float lsdLock = 0.45f;          // extra locking torque per N·m of drive torque at the axle
 };
 
 struct CarBrakes {
@@ -67,10 +67,21 @@ struct CarSteering {
 };
 
 struct CarAssists {
-    float steerSlipAngle = 9.0f;   // front-axle slip (deg) full stick asks for, assists on
-    float directSteerSpeed = 4.0f; // m/s below which the stick sets the wheel angle directly
-    float yawDampingStart = 50.0f; // degrees of speed angle where yaw damping begins
-    float yawDamping = 6000.0f;    // N·m per rad/s of yaw rate at 90 degrees
+    float steerSlipAngle = 9.0f;    // front-axle slip (deg) full stick asks for, assists on
+    float directSteerSpeed = 4.0f;  // m/s below which the stick sets the wheel angle directly
+    float yawDampingStart = 50.0f;  // degrees of speed angle where yaw damping begins
+    float yawDamping = 6000.0f;     // N·m per rad/s of yaw rate at 90 degrees
+    // Traction control while sliding: past tractionStartAngle of speed angle the throttle is eased
+    // so the driven wheels' slip ratio stays near tractionSlip, and a floored throttle holds a
+    // slide instead of spinning the car. 0 switches it off.
+    float tractionSlip = 0.35f;
+    float tractionStartAngle = 12.0f;
+    // Drift assist for on/off steering: the slide angle held with no arrow, and the one the arrow
+    // into the slide asks for (deg); the steering gain per degree off and per degree a second.
+    float driftHoldAngle = 30.0f;
+    float driftMoreAngle = 42.0f;
+    float driftAngleGain = 0.06f;
+    float driftRateGain = 0.012f;
 };
 
 struct CarVisual {

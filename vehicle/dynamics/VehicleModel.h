@@ -6,8 +6,8 @@
 
 #include "vehicle/dynamics/CarSetup.h"
 #include "vehicle/dynamics/ChassisState.h"
-#include "vehicle/dynamics/DrivingAssists.h"
 #include "vehicle/dynamics/Drivetrain.h"
+#include "vehicle/dynamics/DrivingAssists.h"
 #include "vehicle/dynamics/GroundProbe.h"
 #include "vehicle/dynamics/SurfaceTable.h"
 #include "vehicle/dynamics/TyreModel.h"
@@ -16,10 +16,10 @@
 namespace vehicle {
 
 struct VehicleControls {
-    float steer = 0.0f;     // −1..1, + right
-    float throttle = 0.0f;  // 0..1
-    float brake = 0.0f;     // 0..1
-    float handbrake = 0.0f; // 0..1
+    float steer = 0.0f;      // −1..1, + right
+    float throttle = 0.0f;   // 0..1
+    float brake = 0.0f;      // 0..1
+    float handbrake = 0.0f;  // 0..1
 };
 
 // Speed along the heading and the angle of travel against it, from the velocity's forward and
@@ -31,7 +31,7 @@ struct TravelReadout {
 };
 
 class VehicleModel {
-public:
+  public:
     explicit VehicleModel(const CarSetup& setup);
 
     VehicleControls controls;
@@ -55,9 +55,9 @@ public:
     // After the last step.
     float speed() const { return readout_.speed; }
     float speedAngle() const { return readout_.angle; }
-    float yawRate() const { return yawRate_; }        // rad/s, + clockwise from above
+    float yawRate() const { return yawRate_; }  // rad/s, + clockwise from above
     engine::Vec3 tyreForceTotal() const { return tyreForceTotal_; }  // world, N
-    float loadTotal() const { return loadTotal_; }   // N
+    float loadTotal() const { return loadTotal_; }                   // N
     float targetSteerAngle() const { return targetSteer_; }
 
     // Sets the wheels rolling at `speed` m/s with the gear and engine rpm that go with it (for
@@ -68,9 +68,56 @@ public:
     engine::Vec3 wheelCenter(int i) const;
     float restSuspensionLength(bool front) const;
 
-private:
+  private:
+    // What one step holds fixed over its substeps, world axes.
+    struct StepFrame {
+        engine::Vec3 fwd{0.0f}, up{0.0f};
+        glm::mat3 invInertia{1.0f};
+        float invMass = 0.0f;
+        std::array<engine::Vec3, 4> armHardpoint{}, wheelFwd{}, wheelLat{};
+    };
+    // The pedals as the wheels see them: in reverse the brake pedal drives and the throttle brakes.
+    struct Pedals {
+        float throttle = 0.0f, brakePedal = 0.0f, handbrake = 0.0f;
+        float drive = 0.0f, brake = 0.0f;
+    };
+    // One wheel's contact patch over one substep, from before the spin solve to after it.
+    struct ContactSlip {
+        float vx = 0.0f, vy = 0.0f;  // patch velocity along and across the wheel, m/s
+        float vden = 0.0f;           // the speed slip is measured against, m/s
+        float kx = 0.0f;             // longitudinal stiffness, N per m/s of slip speed
+        float alpha = 0.0f;          // slip angle, rad
+        engine::Vec3 armContact{0.0f};
+    };
+    // The force and torque on the chassis over one substep, world axes.
+    struct SubstepLoads {
+        engine::Vec3 force{0.0f}, torque{0.0f};
+        engine::Vec3 tyreForce{0.0f};  // the tyres' share of force
+        float load = 0.0f;             // the struts' total, N
+    };
+
     void castWheels(const ChassisState& body, GroundProbe& ground);
     void updateSteering(const ChassisState& body, float dt);
+    StepFrame stepFrame(const ChassisState& body) const;
+    // `throttle`: the pedal after traction control.
+    Pedals readPedals(float throttle) const;
+    // The throttle after traction control, from the last step's slide and driven-wheel slip.
+    float tractionControlled(float throttle, float dt);
+    void updateDrivetrainControls(const ChassisState& body, const StepFrame& frame,
+                                  const Pedals& pedals, float dt);
+    // The stages of one substep, in order.
+    std::array<float, 4> suspensionLoads(const ChassisState& body, const StepFrame& frame) const;
+    void prepareWheelSpins(const ChassisState& body, const StepFrame& frame, const Pedals& pedals,
+                           const std::array<float, 4>& spring, std::array<WheelSpin, 4>& spins,
+                           std::array<ContactSlip, 4>& slips);
+    float antiLockBrakeCap(const WheelState& w, float brakeCap, float slipRatio) const;
+    void applyTyreForces(const StepFrame& frame, const std::array<WheelSpin, 4>& spins,
+                         const std::array<ContactSlip, 4>& slips, SubstepLoads& loads);
+    void addDragAndYawDamping(const ChassisState& body, const StepFrame& frame,
+                              SubstepLoads& loads) const;
+    void integrate(ChassisState& body, const StepFrame& frame, const SubstepLoads& loads, float h);
+    void finishStep(const ChassisState& body, const StepFrame& frame, const SubstepLoads& lastLoads,
+                    float dt);
 
     CarSetup setup_;
     TyreModel tyre_;
@@ -83,6 +130,7 @@ private:
     float targetSteer_ = 0.0f;
     engine::Vec3 tyreForceTotal_{0.0f};
     float loadTotal_ = 0.0f;
+    float tractionScale_ = 1.0f;  // what traction control lets through of the throttle
 };
 
 }  // namespace vehicle

@@ -1,0 +1,229 @@
+// The person-style test driver: only keys, a reaction delay, and one of 144 simple habits. It
+// starts a slide with the handbrake at 60 km/h on a flat pad and tries to hold it. A habit "holds"
+// when the slide stays within 25-45 degrees for 2 s or more in a row without the car spinning
+// (past 100 degrees). Printed for cars 1 and 5 at 150 and 250 ms, with the drift assist off (how
+// keys drove before it) and at normal; then, hands off and throttle released in a held slide, how
+// long until the slide ends. A benchmark program, not a test: it prints, it does not judge.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "touch/InputAxes.h"
+#include "vehicle/CarSetupJson.h"
+#include "vehicle/DriftAssist.h"
+#include "vehicle/dynamics/VehicleModel.h"
+
+namespace {
+
+using engine::Vec3;
+using vehicle::DriftAssist;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+struct Plane : vehicle::GroundProbe {
+    bool cast(const Vec3& origin, const Vec3& dir, float maxDistance,
+              vehicle::GroundHit& hit) override {
+        if (dir.y >= -1e-6f) return false;
+        const float t = -origin.y / dir.y;
+        if (t < 0.0f || t > maxDistance) return false;
+        hit.point = origin + dir * t;
+        hit.normal = Vec3(0, 1, 0);
+        hit.distance = t;
+        hit.surface = "asphalt";
+        return true;
+    }
+};
+
+// The car on a bare integrator over the plane, fed as the game feeds it: keys ramp as the touch
+// layer ramps them, then the drift assist, then the car's own assists.
+class KeyCar {
+  public:
+    KeyCar(const vehicle::CarSetup& setup, DriftAssist::Level level)
+        : model_(setup), level_(level) {
+        const auto& b = setup.body;
+        body_.mass = b.mass;
+        body_.inertia =
+            Vec3(b.mass / 12.0f * (b.height * b.height + b.length * b.length),
+                 b.mass / 12.0f * (b.width * b.width + b.length * b.length) * b.yawInertiaScale,
+                 b.mass / 12.0f * (b.width * b.width + b.height * b.height));
+        body_.rotation = engine::yawRotation(0.0f);
+        body_.position = Vec3(0, b.centerOfMassHeight, 0);
+        const float v = 60.0f / 3.6f;
+        body_.velocity = body_.rotation * engine::kForward * v;
+        model_.setRolling(v);
+    }
+    // keySteer −1/0/1, throttle and handbrake 0/1 as held.
+    void step(int keySteer, float throttle, float handbrake) {
+        const float target = static_cast<float>(keySteer);
+        const bool outward = target != 0.0f &&
+                             (ramped_ == 0.0f || std::signbit(ramped_) == std::signbit(target)) &&
+                             std::fabs(target) > std::fabs(ramped_);
+        const float rate =
+            (outward ? touch::InputAxes::kRampUpPerSecond : touch::InputAxes::kRampDownPerSecond) *
+            kDt;
+        ramped_ = std::fabs(target - ramped_) <= rate
+                      ? target
+                      : ramped_ + std::copysign(rate, target - ramped_);
+        DriftAssist::Reading r{model_.speed(), model_.speedAngle(), kDt};
+        const DriftAssist::Controls c =
+            assist_.apply(level_, model_.setup().assists, r, {ramped_, throttle});
+        model_.controls.steer = c.steer;
+        model_.controls.throttle = c.throttle;
+        model_.controls.brake = 0.0f;
+        model_.controls.handbrake = handbrake;
+        model_.step(body_, ground_, kDt);
+        body_.position += body_.velocity * kDt;
+        const glm::quat spin(0.0f, body_.angularVelocity.x, body_.angularVelocity.y,
+                             body_.angularVelocity.z);
+        body_.rotation = glm::normalize(body_.rotation + 0.5f * kDt * (spin * body_.rotation));
+    }
+    float angle() const { return model_.speedAngle(); }
+    float speed() const { return model_.speed(); }
+
+  private:
+    vehicle::VehicleModel model_;
+    vehicle::ChassisState body_;
+    Plane ground_;
+    DriftAssist assist_;
+    DriftAssist::Level level_;
+    float ramped_ = 0.0f;
+};
+
+// One simple habit: how long a tap is, how long between taps, how far the slide must grow before
+// the driver counters it, and what the right foot does.
+struct Habit {
+    float tap;         // s
+    float gap;         // s between taps
+    float reactAngle;  // deg: counter past this; below 20 tap into the slide
+    int throttleWay;   // 0 floored; 1 lift past 40 deg; 2 lift while countering; 3 lift while it
+                       // grows fast
+};
+
+Habit habit(int i) {
+    static const float taps[] = {0.1f, 0.2f, 0.3f, 0.5f};
+    static const float gaps[] = {0.1f, 0.3f, 0.6f};
+    static const float reacts[] = {25.0f, 32.0f, 40.0f};
+    return {taps[i % 4], gaps[(i / 4) % 3], reacts[(i / 12) % 3], (i / 36) % 4};
+}
+
+struct Outcome {
+    float longestHold = 0.0f;  // s within 25-45 deg in a row
+    bool spun = false;
+};
+
+// The driver sees the car `delay` late.
+Outcome drive(const vehicle::CarSetup& setup, DriftAssist::Level level, const Habit& h, float delay,
+              float seconds = 10.0f) {
+    KeyCar car(setup, level);
+    std::deque<float> seen;  // angles, oldest first
+    const size_t lag = static_cast<size_t>(std::lround(delay / kDt));
+    Outcome out;
+    float hold = 0.0f, tapLeft = 0.0f, gapLeft = 0.0f, prevSeen = 0.0f;
+    int tapDir = 0;
+    const int steps = static_cast<int>(seconds / kDt);
+    for (int i = 0; i < steps; ++i) {
+        const float t = i * kDt;
+        seen.push_back(car.angle());
+        const float a = seen.size() > lag ? seen[seen.size() - 1 - lag] : 0.0f;
+        const float growth = (std::fabs(a) - std::fabs(prevSeen)) / kDt;
+        prevSeen = a;
+        int steer = 0;
+        float throttle = 1.0f, handbrake = 0.0f;
+        if (t < 0.5f) {
+            steer = -1;  // left arrow and handbrake: the slide starts, velocity to the right
+            handbrake = 1.0f;
+        } else {
+            const float side = a >= 0.0f ? 1.0f : -1.0f;
+            if (tapLeft > 0.0f) {
+                tapLeft -= kDt;
+                steer = tapDir;
+                if (tapLeft <= 0.0f) gapLeft = h.gap;
+            } else if (gapLeft > 0.0f) {
+                gapLeft -= kDt;
+            } else if (std::fabs(a) > h.reactAngle) {
+                tapDir = static_cast<int>(side);  // away from the slide: towards the velocity
+                tapLeft = h.tap;
+                steer = tapDir;
+            } else if (std::fabs(a) < 20.0f) {
+                tapDir = -static_cast<int>(side);  // into the slide for more
+                tapLeft = h.tap;
+                steer = tapDir;
+            }
+            const bool countering = steer != 0 && steer == static_cast<int>(side);
+            if (h.throttleWay == 1 && std::fabs(a) > 40.0f) throttle = 0.0f;
+            if (h.throttleWay == 2 && countering) throttle = 0.0f;
+            if (h.throttleWay == 3 && growth > 40.0f) throttle = 0.0f;
+        }
+        car.step(steer, throttle, handbrake);
+        const float real = std::fabs(car.angle());
+        if (real > 100.0f) {
+            out.spun = true;
+            break;
+        }
+        hold = real >= 25.0f && real <= 45.0f && car.speed() > 3.0f ? hold + kDt : 0.0f;
+        out.longestHold = std::max(out.longestHold, hold);
+    }
+    return out;
+}
+
+// Held slide, then hands off and throttle released: seconds until the angle is below 5 degrees.
+float settleTime(const vehicle::CarSetup& setup, DriftAssist::Level level) {
+    KeyCar car(setup, level);
+    for (int i = 0; i < 30; ++i) car.step(-1, 1.0f, 1.0f);
+    for (int i = 0; i < 90; ++i) car.step(0, 1.0f, 0.0f);
+    for (int i = 0; i < 600; ++i) {
+        car.step(0, 0.0f, 0.0f);
+        if (std::fabs(car.angle()) < 5.0f) return (i + 1) * kDt;
+    }
+    return 99.0f;
+}
+
+vehicle::CarSetup loadCar(int n) {
+    char path[256];
+    std::snprintf(path, sizeof path, "%s/content/cars/car%02d.json", DRIFT_SOURCE_DIR, n);
+    auto r = vehicle::CarSetupJson::load(path);
+    if (!r) {
+        std::fprintf(stderr, "%s\n", r.error.c_str());
+        std::exit(2);
+    }
+    return *r.setup;
+}
+
+void HabitTables(benchmark::State& state) {
+    for (auto _ : state) {
+        std::printf("\nhabits (of 144) holding 25-45 deg for >= 2 s without a spin\n");
+        std::printf("car | delay | assist off (before) | assist normal | assist strong\n");
+        for (int carNo : {1, 5}) {
+            const vehicle::CarSetup setup = loadCar(carNo);
+            for (float delay : {0.15f, 0.25f}) {
+                int held[3] = {0, 0, 0}, spun[3] = {0, 0, 0};
+                for (int level = 0; level < 3; ++level)
+                    for (int i = 0; i < 144; ++i) {
+                        const Outcome o =
+                            drive(setup, static_cast<DriftAssist::Level>(level), habit(i), delay);
+                        if (o.longestHold >= 2.0f && !o.spun) ++held[level];
+                        if (o.spun) ++spun[level];
+                    }
+                std::printf(
+                    "%3d | %3.0f ms | %3d held, %3d spun | %3d held, %3d spun | %3d held, %3d "
+                    "spun\n",
+                    carNo, delay * 1000.0f, held[0], spun[0], held[1], spun[1], held[2], spun[2]);
+            }
+            std::printf(
+                "car %d hands off, throttle released: slide ends in %.2f s (off) %.2f s (normal) "
+                "%.2f s (strong)\n",
+                carNo, settleTime(setup, DriftAssist::Level::Off),
+                settleTime(setup, DriftAssist::Level::Normal),
+                settleTime(setup, DriftAssist::Level::Strong));
+        }
+        std::fflush(stdout);
+    }
+}
+BENCHMARK(HabitTables)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

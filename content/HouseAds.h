@@ -1,0 +1,15 @@
+#pragma once
+// The offline network's house ads: the game promotes its own tracks and cars. Each creative is
+// drawn here from the content itself, a track as the outline of its road seen from above and a car
+// as its side profile in its own paint.
+#include <vector>
+
+#include "adnet/HouseAdCreative.h"
+#include "content/RaceContent.h"
+
+namespace content {
+
+// One creative per track and per car, tracks and cars taking turns.
+std::vector<adnet::HouseAdCreative> houseAdCreatives(const RaceContent& race);
+
+}  // namespace content

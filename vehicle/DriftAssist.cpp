@@ -1,0 +1,54 @@
+#include "vehicle/DriftAssist.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vehicle {
+
+DriftAssist::Controls DriftAssist::apply(Level level, const CarAssists& tune, const Reading& car,
+                                         const Controls& arrows) {
+    const float angle = std::fabs(car.speedAngle);
+    const float rate = haveLast_ && car.dt > 0.0f ? (angle - lastAngle_) / car.dt : 0.0f;
+    lastAngle_ = angle;
+    haveLast_ = true;
+    if (level == Level::Off || car.speed < kMinSpeed || angle > 120.0f) {
+        sliding_ = false;
+        weight_ = 0.0f;
+        return arrows;
+    }
+    sliding_ = sliding_ ? angle > kSlideEnd : angle > kSlideStart;
+    // On the throttle the help is there at once; off it, it fades.
+    const float fade = car.dt / kFadeSeconds;
+    if (sliding_ && arrows.throttle > 0.1f)
+        weight_ = 1.0f;
+    else
+        weight_ = std::max(0.0f, weight_ - fade);
+    if (!sliding_ || weight_ <= 0.0f) return arrows;
+
+    const float side = car.speedAngle >= 0.0f ? 1.0f : -1.0f;  // + : the velocity to the right
+    // Into the slide is steering away from the velocity's side (a left-hand drift has the
+    // velocity to the right and wants the left arrow for more angle).
+    const float into = -side * arrows.steer;  // > 0 into the slide, < 0 away from it
+    const bool strong = level == Level::Strong;
+    float target =
+        tune.driftHoldAngle + std::max(into, 0.0f) * (tune.driftMoreAngle - tune.driftHoldAngle);
+    // Away from the slide asks for straight: the angle drops to nothing and the car drives out.
+    if (into < 0.0f) target *= 1.0f + into;
+    const float gain = strong ? 1.5f : 1.0f;
+    // Positive steer (towards the velocity's side) lowers the angle; the rate term brakes the
+    // swing before the angle overshoots.
+    float steer =
+        side * gain * (tune.driftAngleGain * (angle - target) + tune.driftRateGain * rate);
+    steer = std::clamp(steer, -1.0f, 1.0f);
+
+    Controls out;
+    out.steer = weight_ * steer + (1.0f - weight_) * arrows.steer;
+    // Throttle: ease off when the slide grows past the target and keeps growing, so the tail
+    // settles instead of coming round; the player's pedal is the most it ever gets.
+    const float over = (angle - target - 4.0f) / 15.0f + (rate > 0.0f ? rate / 120.0f : 0.0f);
+    const float ease = std::clamp(over, 0.0f, strong ? 0.8f : 0.6f);
+    out.throttle = arrows.throttle * (1.0f - weight_ * ease);
+    return out;
+}
+
+}  // namespace vehicle
