@@ -1,42 +1,398 @@
 #include "content/MenuScene.h"
 
 #include "content/AdController.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "content/MenuShowroom.h"
+#include "content/MenuWidgets.h"
+#include "content/RaceCars.h"
+#include "content/RaceContent.h"
+#include "content/TrackMapTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/menu/GarageBrowser.h"
+#include "game/menu/LoadingProgressBar.h"
+#include "game/menu/MenuBackNavigation.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/PlayerSelector.h"
+#include "vehicle/CarBuilder.h"
 
 namespace content {
 
-// For now the main menu's play button straight into a race (the stored track and car); the
-// garage, track selection and settings join it here.
-void buildMenuScene(engine::Scene& scene) {
-    using engine::UiFactory;
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::UiFactory;
+using engine::Vec2;
+using namespace menuui;
+
+namespace {
+
+constexpr int kRaceBuildIndex = 2;
+
+// Car prices against what a run pays (a bot run earns about 700 to 1,900): the second car after
+// a couple of runs, the last one after a long career, alongside the tracks' 5,000 to 60,000.
+constexpr int32_t kCarPrices[8] = {0, 1500, 3500, 7000, 12000, 20000, 32000, 50000};
+
+std::string priceText(int32_t price) { return "$" + std::to_string(price); }
+
+// ---- set-up figures for the garage's bars --------------------------------------------------
+
+float peakPowerKw(const vehicle::CarSetup& s) {
+    float best = 0.0f;
+    for (const auto& p : s.engine.torqueCurve)
+        best = std::max(best, p.torque * p.rpm * 2.0f * 3.14159265f / 60.0f / 1000.0f);
+    return best;
+}
+
+struct CarFigures {
+    float power = 0, grip = 0, weight = 0;  // 0..1 of the garage's range
+};
+
+std::vector<CarFigures> carFigures(const RaceContent& content) {
+    float maxPower = 1, maxGrip = 1, maxMass = 1;
+    for (const auto& s : content.cars) {
+        maxPower = std::max(maxPower, peakPowerKw(s));
+        maxGrip = std::max(maxGrip, s.tyre.peakMu);
+        maxMass = std::max(maxMass, s.body.mass);
+    }
+    std::vector<CarFigures> out;
+    for (const auto& s : content.cars)
+        out.push_back({peakPowerKw(s) / maxPower, s.tyre.peakMu / maxGrip, s.body.mass / maxMass});
+    return out;
+}
+
+void bar(GameObject& parent, const std::string& name, const std::string& caption, float share,
+         float y, const std::string& value) {
+    label(parent, name + "Label", caption, kTopLeft, {20, y}, {110, 30}, 22.0f, kDim,
+          TextAnchor::MiddleLeft);
+    panel(parent, name + "Back", kTopLeft, {130, y - 7}, {200, 16}, Color(1, 1, 1, 0.15f), 8.0f);
+    engine::Image& fill = panel(parent, name, kTopLeft, {130, y - 7},
+                                {std::max(8.0f, 200.0f * share), 16}, kAccent, 8.0f);
+    (void)fill;
+    label(parent, name + "Value", value, kTopLeft, {338, y}, {100, 30}, 20.0f, kDim,
+          TextAnchor::MiddleLeft);
+}
+
+// ---- main menu with the garage -------------------------------------------------------------
+
+struct MainMenu {
+    GameObject* canvas = nullptr;
+    GameObject* paintPanel = nullptr;
+};
+
+MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::MenuManager& menu,
+                       game::PlayerSelector& garage, game::MenuBackNavigation& back,
+                       const MenuShowroom& room) {
+    MainMenu out;
+    GameObject& root = UiFactory::canvas(scene, "MainMenuCanvas", 0).gameObject();
+    out.canvas = &root;
+
+    // Top bar: title, money, lifetime points.
+    label(root, "Title", "DRIFT ZONES", kTopLeft, {36, -20}, {520, 70}, 54.0f, kAccent,
+          TextAnchor::MiddleLeft);
+    panel(root, "WalletPanel", kTopRight, {-24, -20}, {330, 96});
+    menu.moneyAmount = &label(root, "TextMoney", "$0", kTopRight, {-44, -24}, {290, 46}, 36.0f,
+                              kWhite, TextAnchor::MiddleRight);
+    menu.totalGDPText = &label(root, "TextGDP", "GDP 0", kTopRight, {-44, -70}, {290, 36}, 24.0f,
+                               kDim, TextAnchor::MiddleRight);
+
+    // Left column: the menu's own buttons.
+    Button& play = button(root, "ButtonPlay", "Play", kLeft, {40, 130}, {300, 76}, kAccent, 36.0f);
+    play.onClick.add(menu, &game::MenuManager::openLevelSelectCanvas);
+    button(root, "ButtonSettings", "Settings", kLeft, {40, 40}, {300, 64})
+        .onClick.add(menu, &game::MenuManager::openSettingsCanvas);
+    engine::GameObject& openPaints =
+        button(root, "ButtonOpenPaints", "Paint", kLeft, {40, -40}, {300, 64}).gameObject();
+    engine::GameObject& collapsePaint =
+        button(root, "ButtonCollapsePaint", "Close paint", kLeft, {40, -40}, {300, 64})
+            .gameObject();
+    openPaints.getComponent<Button>()->onClick.add(menu, &game::MenuManager::openPaintMenu);
+    collapsePaint.getComponent<Button>()->onClick.add(menu, &game::MenuManager::closePaintMenu);
+    collapsePaint.setActive(false);
+    button(root, "ButtonExit", "Quit", kLeft, {40, -120}, {300, 64})
+        .onClick.add(back, &game::MenuBackNavigation::askQuit);
+    menu.buttonOpenPaints = &openPaints;
+    menu.buttonCollapsePaint = &collapsePaint;
+
+    // Garage, right of the car: one group per car with its name, bars, price and buttons.
+    auto& browser = root.addComponent<game::GarageBrowser>();
+    browser.garage = &garage;
+    button(root, "ButtonPrevCar", "<", kBottom, {-250, 120}, {80, 80}, kButton, 44.0f)
+        .onClick.add(browser, &game::GarageBrowser::previousCar);
+    button(root, "ButtonNextCar", ">", kBottom, {250, 120}, {80, 80}, kButton, 44.0f)
+        .onClick.add(browser, &game::GarageBrowser::nextCar);
+
+    const std::vector<CarFigures> figures = carFigures(content);
+    for (int i = 0; i < RaceContent::kCars; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const vehicle::CarSetup& setup = content.cars[static_cast<size_t>(i)];
+
+        // The strip of car chips at the bottom: view any car, owned or not.
+        Button& view =
+            button(root, "ButtonViewCar" + n, n, kBottom,
+                   {-157.5f + 45.0f * static_cast<float>(i), 30}, {40, 40}, kButton, 22.0f);
+        view.onClick.add(garage, &game::PlayerSelector::ViewCar, i);
+
+        GameObject& group = panel(root, "CarUi" + n, kRight, {-24, -20}, {450, 330}).gameObject();
+        label(group, "CarName", setup.name, kTopLeft, {20, -16}, {410, 50}, 38.0f, kWhite,
+              TextAnchor::MiddleLeft);
+        label(group, "CarNumber", "Car " + n + " of 8", kTopLeft, {20, -62}, {410, 28}, 20.0f, kDim,
+              TextAnchor::MiddleLeft);
+        const CarFigures& f = figures[static_cast<size_t>(i)];
+        bar(group, "BarPower", "Power", f.power, -110,
+            std::to_string(static_cast<int>(std::lround(peakPowerKw(setup)))) + " kW");
+        char grip[16];
+        std::snprintf(grip, sizeof grip, "%.2f", static_cast<double>(setup.tyre.peakMu));
+        bar(group, "BarGrip", "Grip", f.grip, -150, grip);
+        bar(group, "BarWeight", "Weight", f.weight, -190,
+            std::to_string(static_cast<int>(std::lround(setup.body.mass))) + " kg");
+
+        engine::Text& price =
+            label(group, "TextCarPrice" + n, i == 0 ? "" : priceText(kCarPrices[i]), kBottomLeft,
+                  {20, 84}, {200, 40}, 32.0f, kAccent, TextAnchor::MiddleLeft);
+        Button& buy = button(group, "ButtonBuyCar" + n, "Buy", kBottomRight, {-20, 80}, {190, 56},
+                             kGreen, 28.0f);
+        Button& select = button(group, "ButtonSelectCar" + n, "Drive this car", kBottom, {0, 16},
+                                {410, 56}, kAccent, 28.0f);
+        select.onClick.add(garage, &game::PlayerSelector::Select, i);
+        if (i == 0) {
+            price.gameObject().setActive(false);
+            buy.gameObject().setActive(false);
+        } else {
+            select.interactable = false;
+            select.gameObject().setActive(false);
+        }
+        static void (game::PlayerSelector::*const buyOps[8])() = {nullptr,
+                                                                  &game::PlayerSelector::buyCar02,
+                                                                  &game::PlayerSelector::buyCar03,
+                                                                  &game::PlayerSelector::buyCar04,
+                                                                  &game::PlayerSelector::buyCar05,
+                                                                  &game::PlayerSelector::buyCar06,
+                                                                  &game::PlayerSelector::buyCar07,
+                                                                  &game::PlayerSelector::buyCar08};
+        if (buyOps[i]) buy.onClick.add(garage, buyOps[i]);
+
+        // The template is the race's own car, dressed in the same shared paint.
+        const CarBodyStyle style = content.bodies[static_cast<size_t>(i)];
+        garage.carsListPrefabs.push_back([setup, style, i](GameObject& car) {
+            vehicle::CarBuilder::build(car, setup);
+            RaceCars::dress(car, i, setup, style);
+        });
+        garage.carsPricesText.push_back(&price);
+        garage.carsPrices.push_back(kCarPrices[i]);
+        garage.carsButtons.push_back(&select);
+        garage.buyCarsButtons.push_back(&buy);
+        garage.playedCarButton.push_back(&select);
+        garage.uiCars.push_back(room.cars[static_cast<size_t>(i)]);
+        garage.carsUI.push_back(&group);
+        // As the scene holds them: car 1 on show, the garage opens on the chosen car.
+        room.cars[static_cast<size_t>(i)]->setActive(i == 0);
+        group.setActive(i == 0);
+    }
+
+    // The paint panel (its colour controls join it from the paint subsystem).
+    GameObject& paint = panel(root, "PaintPanel", kRight, {-24, -20}, {450, 420}).gameObject();
+    label(paint, "PaintTitle", "Paint", kTop, {0, -14}, {400, 50}, 36.0f);
+    out.paintPanel = &paint;
+    menu.colorsUi = &paint;
+    paint.setActive(false);
+    return out;
+}
+
+// ---- track selection -------------------------------------------------------------------------
+
+GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
+                             game::MenuManager& menu) {
+    GameObject& root = UiFactory::canvas(scene, "LevelSelectCanvas", 10).gameObject();
+    dimmer(root, 0.55f);
+    label(root, "Title", "Choose a track", kTop, {0, -24}, {900, 70}, 50.0f, kWhite);
+    button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
+        .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
+    static void (game::MenuManager::*const buyOps[6])() = {
+        &game::MenuManager::buyTrack02, &game::MenuManager::buyTrack03,
+        &game::MenuManager::buyTrack04, &game::MenuManager::buyTrack05,
+        &game::MenuManager::buyTrack06, &game::MenuManager::buyTrack07};
+
+    const float cardW = 170.0f, gap = 10.0f;
+    const float x0 = -0.5f * (7 * cardW + 6 * gap) + 0.5f * cardW;
+    for (int t = 0; t < RaceContent::kTracks; ++t) {
+        const std::string n = std::to_string(t + 1);
+        const TrackData& track = *content.tracks[static_cast<size_t>(t)];
+        GameObject& card =
+            panel(root, "TrackCard" + n, kCentre, {x0 + static_cast<float>(t) * (cardW + gap), -20},
+                  {cardW, 440}, kCard, 16.0f)
+                .gameObject();
+        label(card, "TrackName", track.name, kTop, {0, -10}, {cardW - 10, 40}, 22.0f);
+        engine::Image& map = UiFactory::image(card, "TrackMap", kTop, {0, -56}, {150, 150});
+        map.texture = TrackMapTexture::draw(track.centerLine(), 150, 150,
+                                            Color(0.92f, 0.93f, 0.95f), kAccent);
+        menu.bestLevels.push_back(&label(card, "TextBestTrack" + n, "Best: 0 DP", kTop, {0, -214},
+                                         {cardW - 10, 32}, 20.0f, kDim));
+        Button& drive =
+            button(card, "ButtonTrack" + n, "Drive", kBottom, {0, 80}, {150, 56}, kAccent, 28.0f);
+        drive.onClick.add(menu, &game::MenuManager::loadLevel, t);
+        drive.onClick.add(menu, &game::MenuManager::loadScene, kRaceBuildIndex);
+        if (t == 0) continue;
+        drive.interactable = false;
+        Button& buy =
+            button(card, "ButtonBuyTrack" + n, priceText(game::MenuManager::kTrackPrices[t - 1]),
+                   kBottom, {0, 14}, {150, 56}, kGreen, 26.0f);
+        buy.onClick.add(menu, buyOps[t - 1]);
+        engine::Text& unlock = label(card, "TextUnlock" + n, "unlock", kTop, {0, -252},
+                                     {cardW - 10, 30}, 22.0f, kGreen);
+        unlock.gameObject().setActive(false);
+        menu.lvlUnblock.push_back(&drive);
+        menu.lvlBuyButton.push_back(&buy);
+        menu.textUnlock.push_back(&unlock.gameObject());
+    }
+    return root;
+}
+
+// ---- settings and the controls page -------------------------------------------------------------
+
+GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
+                          game::MenuBackNavigation& back) {
+    GameObject& root = UiFactory::canvas(scene, "SettingsCanvas", 10).gameObject();
+    dimmer(root, 0.55f);
+    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, 0}, {760, 560}).gameObject();
+    label(p, "Title", "Settings", kTop, {0, -18}, {600, 64}, 48.0f);
+    button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
+        .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
+
+    label(p, "ControlsLabel", "Touch controls", kTopLeft, {40, -110}, {300, 40}, 28.0f, kDim,
+          TextAnchor::MiddleLeft);
+    button(p, "ButtonControlsArrows", "Arrows", kTopRight, {-250, -104}, {200, 56})
+        .onClick.add(menu, &game::MenuManager::mobileInputControls, 1);
+    button(p, "ButtonControlsSteering", "Wheel", kTopRight, {-40, -104}, {200, 56})
+        .onClick.add(menu, &game::MenuManager::mobileInputControls, 2);
+
+    label(p, "SmokeLabel", "Tyre smoke", kTopLeft, {40, -190}, {300, 40}, 28.0f, kDim,
+          TextAnchor::MiddleLeft);
+    button(p, "ButtonSmokeOn", "On", kTopRight, {-250, -184}, {200, 56})
+        .onClick.add(menu, &game::MenuManager::SmokeOption, 1);
+    button(p, "ButtonSmokeOff", "Off", kTopRight, {-40, -184}, {200, 56})
+        .onClick.add(menu, &game::MenuManager::SmokeOption, 0);
+
+    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -290}, {330, 60})
+        .onClick.add(menu, &game::MenuManager::buttonOpenAdsSettings);
+    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -290}, {330, 60})
+        .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
+    return root;
+}
+
+GameObject& buildControlsHelp(engine::Scene& scene, game::MenuBackNavigation& back) {
+    GameObject& root = UiFactory::canvas(scene, "ControlsHelpCanvas", 30).gameObject();
+    dimmer(root, 0.7f);
+    GameObject& p = panel(root, "ControlsPanel", kCentre, {0, 0}, {1100, 600}).gameObject();
+    label(p, "Title", "Controls", kTop, {0, -16}, {600, 60}, 46.0f);
+    const struct {
+        const char* name;
+        const char* title;
+        const char* lines;
+    } columns[] = {
+        {"KeyboardHelp", "Keyboard",
+         "Up / W  throttle\nDown / S  brake, reverse\nLeft, Right / A, D  steer\nSpace  handbrake\n"
+         "N  nitro\nEscape  pause, back"},
+        {"GamepadHelp", "Gamepad",
+         "Right trigger  throttle\nLeft trigger  brake\nLeft stick  steer\nA  handbrake\n"
+         "X  nitro\nB / Back  pause, back"},
+        {"TouchHelp", "Touch",
+         "GAS and BRAKE pedals\nArrows or wheel steer\n(set in Settings)\nHB  handbrake\n"
+         "NOS  nitro\nII  pause"},
+    };
+    for (int c = 0; c < 3; ++c) {
+        const float x = -350.0f + 350.0f * static_cast<float>(c);
+        label(p, std::string(columns[c].name) + "Title", columns[c].title, kTop, {x, -100},
+              {320, 40}, 30.0f, kAccent);
+        engine::Text& t = label(p, columns[c].name, columns[c].lines, kTop, {x, -150}, {330, 320},
+                                22.0f, kWhite, TextAnchor::UpperCenter);
+        t.lineSpacing = 1.3f;
+    }
+    button(p, "ButtonCloseControlsHelp", "Back", kBottom, {0, 24}, {220, 60})
+        .onClick.add(back, &game::MenuBackNavigation::closeControlsHelp);
+    root.setActive(false);
+    return root;
+}
+
+// ---- one-time question, loading, quit ---------------------------------------------------------
+
+GameObject& buildSmokeQuestion(engine::Scene& scene, game::MenuManager& menu) {
+    GameObject& root = UiFactory::canvas(scene, "SmokeCanvas", 25).gameObject();
+    dimmer(root, 0.6f);
+    GameObject& p = panel(root, "SmokePanel", kCentre, {0, 0}, {720, 330}).gameObject();
+    label(p, "Question", "Show tyre smoke?", kTop, {0, -30}, {640, 64}, 44.0f);
+    label(p, "Hint",
+          "Smoke looks great; off runs smoother on slow phones.\nChange it any time in Settings.",
+          kTop, {0, -110}, {640, 70}, 22.0f, kDim);
+    button(p, "ButtonSmokeYes", "Yes", kBottom, {-150, 36}, {240, 70}, kAccent, 32.0f)
+        .onClick.add(menu, &game::MenuManager::SmokeOptionCanvas, 1);
+    button(p, "ButtonSmokeNo", "No", kBottom, {150, 36}, {240, 70}, kButton, 32.0f)
+        .onClick.add(menu, &game::MenuManager::SmokeOptionCanvas, 0);
+    return root;
+}
+
+GameObject& buildLoading(engine::Scene& scene, game::MenuManager& menu) {
+    GameObject& root = UiFactory::canvas(scene, "LoadingCanvas", 50).gameObject();
+    engine::Image& back = dimmer(root, 1.0f);
+    back.color = Color(0.05f, 0.06f, 0.08f, 1.0f);
+    label(root, "LoadingTitle", "Loading...", kCentre, {0, 80}, {600, 70}, 48.0f);
+    panel(root, "ProgressBack", kCentre, {0, 0}, {600, 28}, Color(1, 1, 1, 0.15f), 14.0f);
+    engine::Image& fill = panel(root, "ProgressFill", kCentre, {-300, 0}, {0, 28}, kAccent, 14.0f);
+    engine::RectTransform& fr = UiFactory::rectOf(fill.gameObject());
+    fr.pivot = {0.0f, 0.5f};
+    engine::Text& pct =
+        label(root, "TextLoadingPercent", "0 %", kCentre, {0, -50}, {300, 40}, 26.0f, kDim);
+    auto& progress = root.addComponent<game::LoadingProgressBar>();
+    progress.menu = &menu;
+    progress.fill = &fr;
+    progress.percent = &pct;
+    progress.fullWidth = 600.0f;
+    return root;
+}
+
+GameObject& buildQuitDialog(engine::Scene& scene, game::MenuBackNavigation& back) {
+    GameObject& root = UiFactory::canvas(scene, "QuitDialog", 40).gameObject();
+    dimmer(root, 0.6f);
+    GameObject& p = panel(root, "QuitPanel", kCentre, {0, 0}, {560, 280}).gameObject();
+    label(p, "Question", "Quit?", kTop, {0, -36}, {500, 70}, 52.0f);
+    button(p, "ButtonQuitYes", "Yes", kBottom, {-120, 40}, {200, 70}, kButton, 32.0f)
+        .onClick.add(back, &game::MenuBackNavigation::quitYes);
+    button(p, "ButtonQuitNo", "No", kBottom, {120, 40}, {200, 70}, kAccent, 32.0f)
+        .onClick.add(back, &game::MenuBackNavigation::quitNo);
+    root.setActive(false);
+    return root;
+}
+
+}  // namespace
+
+void buildMenuScene(engine::Scene& scene, const RaceContent& content) {
     placeAdController(scene);
-    engine::Canvas& canvas = UiFactory::canvas(scene, "MainMenuCanvas");
-    engine::GameObject& root = canvas.gameObject();
-    engine::Image& back = UiFactory::image(root, "Background", {0.5f, 0.5f}, {0, 0}, {1280, 720},
-                                           engine::Color(0.08f, 0.09f, 0.12f, 1.0f));
-    UiFactory::rectOf(back.gameObject()).stretch();
-    engine::Text& title =
-        UiFactory::text(root, "Title", "DRIFT ZONES", {0.5f, 1.0f}, {0, -120}, {900, 110}, 76.0f);
-    title.color = engine::Color(1.0f, 0.48f, 0.07f);
-    engine::Button& play =
-        UiFactory::button(root, "ButtonPlay", "Play", {0.5f, 0.5f}, {0, -40}, {360, 90}, 40.0f);
-    play.color = engine::Color(1.0f, 0.48f, 0.07f);
-    play.cornerRadius = 16.0f;
-    play.onClick.add([] {
-        // Into a race the clock runs and the sound plays, whatever the last screen left.
-        engine::Time::setTimeScale(1.0f);
-        engine::AudioListener::setPaused(false);
-        engine::SceneManager::loadScene("Race");
-    });
+    const MenuShowroom room = MenuShowroom::build(scene, content);
+
+    GameObject& managers = scene.createObject("MenuManager");
+    auto& menu = managers.addComponent<game::MenuManager>();
+    auto& garage = scene.createObject("PlayerSelector").addComponent<game::PlayerSelector>();
+    auto& back = scene.createObject("MenuBackNavigation").addComponent<game::MenuBackNavigation>();
+    back.menu = &menu;
+
+    const MainMenu main = buildMainMenu(scene, content, menu, garage, back, room);
+    menu.mainMenuCanvas = main.canvas;
+    menu.levelSelectCanvas = &buildTrackSelect(scene, content, menu);
+    menu.settingsMenuCanvas = &buildSettings(scene, menu, back);
+    back.controlsHelpCanvas = &buildControlsHelp(scene, back);
+    menu.smokeCanvas = &buildSmokeQuestion(scene, menu);
+    menu.loadingCanvas = &buildLoading(scene, menu);
+    back.quitDialog = &buildQuitDialog(scene, back);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/ActiveCarFollower.h"
 #include "content/RaceCars.h"
+#include "content/RaceControlsHint.h"
 #include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/race/GameController.h"
+#include "game/race/PauseOnBack.h"
 #include "touch/ArrowControls.h"
 #include "touch/SteeringWheelControls.h"
 #include "vehicle/ChaseCamera.h"
@@ -22,6 +24,8 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& controller = controllerObject.addComponent<game::GameController>();
 
     RaceHud hud = RaceHud::build(scene, controller);
+    controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
+    buildControlsHint(scene);
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
     auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");
 

@@ -26,7 +26,7 @@ std::string registerScenes(engine::World& world, const GameSettings& settings) {
     adnet::AdRuntime::setBackend(
         std::make_shared<adnet::OfflineAdNetwork>(ads, houseAdCreatives(*race)));
     world.addScene(kStartScene, [settings](engine::Scene& s) { buildStartScene(s, settings); });
-    world.addScene(kMenuScene, [](engine::Scene& s) { buildMenuScene(s); });
+    world.addScene(kMenuScene, [race](engine::Scene& s) { buildMenuScene(s, *race); });
     world.addScene(kRaceScene, [race](engine::Scene& s) { buildRaceScene(s, *race); });
     return {};
 }

@@ -26,6 +26,9 @@ struct EngineHost::Impl {
     std::chrono::steady_clock::time_point started = lastFrame;
     bool quit = false;
 
+    bool focused = true;
+    bool backgrounded = false;
+
     void pollEvents();
 };
 
@@ -95,9 +98,28 @@ void EngineHost::Impl::pollEvents() {
                 // The OS may kill a backgrounded app without warning.
                 Prefs::current().flush();
                 audio->setSuspended(true);
+                if (!backgrounded) {
+                    backgrounded = true;
+                    world.applicationPauseChanged(true);
+                }
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 audio->setSuspended(false);
+                if (backgrounded) {
+                    backgrounded = false;
+                    world.applicationPauseChanged(false);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                // Focus can go for good (the player switches away and the app is closed later).
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
+                    focused = false;
+                    Prefs::current().flush();
+                    world.applicationFocusChanged(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
+                    focused = true;
+                    world.applicationFocusChanged(true);
+                }
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat &&

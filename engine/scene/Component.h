@@ -43,6 +43,11 @@ public:
     virtual void onTriggerExit(Collider&) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // The app lost or regained the player's attention: focus goes when the window loses it or
+    // another app comes in front; pause when the app goes to the background (a phone's home
+    // button). Called between frames on active, enabled components, before the next frame's input.
+    virtual void onApplicationFocus(bool /*hasFocus*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
 
     // Named methods: registered by the component, called by invoke() after a delay in game time or
     // by sendMessage()/button bindings by name.

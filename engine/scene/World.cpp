@@ -348,6 +348,22 @@ void World::runUpdate() {
     }
 }
 
+void World::applicationFocusChanged(bool hasFocus) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->isActiveAndEnabled())
+            guarded(c, "onApplicationFocus", [c, hasFocus] { c->onApplicationFocus(hasFocus); });
+    }
+}
+
+void World::applicationPauseChanged(bool paused) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->isActiveAndEnabled())
+            guarded(c, "onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
+    }
+}
+
 void World::runLateUpdate() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];

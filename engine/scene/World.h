@@ -101,6 +101,10 @@ public:
     // Delayed calls in scaled game time.
     void schedule(Component* who, std::function<void()> fn, float delaySeconds);
 
+    // The platform's lifecycle, handed to every active, enabled component (the host calls these).
+    void applicationFocusChanged(bool hasFocus);
+    void applicationPauseChanged(bool paused);
+
     // Global flags of the app.
     bool audioPaused = false;
     bool quitRequested = false;

@@ -18,6 +18,7 @@ inline constexpr const char* kPuntosGanados = "PuntosGanados";        // points 
 inline constexpr const char* kDriftPointsReady = "driftPointsReady";  // inside a drift zone
 inline constexpr const char* kContadorIntersticial = "ContadorIntersticial";  // 0, 1 or 2
 inline constexpr const char* kNpa = "npa";  // consent: -1 not chosen, 0 personalised, 1 not
+inline constexpr const char* kControlsHintShown = "ControlsHintShown";  // first race's hint seen
 // Drift assist for on/off steering (keys, on-screen arrows): 0 off, 1 normal, 2 strong. Absent
 // reads as normal, so a new player gets the help without visiting the settings.
 inline constexpr const char* kDriftAssist = "DriftAssist";
@@ -53,13 +54,13 @@ inline const char* carSoldKey(int carIndex) {
 }
 
 // The whole table, for tools and checks that go over every key.
-inline constexpr std::array<const char*, 32> kAll = {
-    kMoneyAmount,  kGlobalDriftPoints, kBestLevel[0],  kBestLevel[1],     kBestLevel[2],
-    kBestLevel[3], kBestLevel[4],      kBestLevel[5],  kBestLevel[6],     kTrackSold[0],
-    kTrackSold[1], kTrackSold[2],      kTrackSold[3],  kTrackSold[4],     kTrackSold[5],
-    kCarSold[0],   kCarSold[1],        kCarSold[2],    kCarSold[3],       kCarSold[4],
-    kCarSold[5],   kCarSold[6],        kCocheActivar,  kLevelActual,      kMobileControls,
-    kSmoke,        kSmokeCanvasInt,    kPuntosGanados, kDriftPointsReady, kContadorIntersticial,
-    kNpa,          kDriftAssist};
+inline constexpr std::array<const char*, 33> kAll = {
+    kMoneyAmount,  kGlobalDriftPoints, kBestLevel[0],     kBestLevel[1],     kBestLevel[2],
+    kBestLevel[3], kBestLevel[4],      kBestLevel[5],     kBestLevel[6],     kTrackSold[0],
+    kTrackSold[1], kTrackSold[2],      kTrackSold[3],     kTrackSold[4],     kTrackSold[5],
+    kCarSold[0],   kCarSold[1],        kCarSold[2],       kCarSold[3],       kCarSold[4],
+    kCarSold[5],   kCarSold[6],        kCocheActivar,     kLevelActual,      kMobileControls,
+    kSmoke,        kSmokeCanvasInt,    kPuntosGanados,    kDriftPointsReady, kContadorIntersticial,
+    kNpa,          kDriftAssist,       kControlsHintShown};
 
 }  // namespace game::keys

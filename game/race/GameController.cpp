@@ -108,6 +108,19 @@ void GameController::showIntersticialAD() {
     if (AdsPru* ads = AdsPru::live()) ads->ShowInterstitialAd();
 }
 
+void GameController::onApplicationFocus(bool hasFocus) {
+    if (!hasFocus) pauseIfRunning();
+}
+
+void GameController::onApplicationPause(bool paused) {
+    if (paused) pauseIfRunning();
+}
+
+void GameController::pauseIfRunning() {
+    // Only a run in progress: the pause, finish and game-over screens are already still.
+    if (gameCanvas->activeInHierarchy()) pauseGame();
+}
+
 void GameController::pauseGame() {
     setTimeAndAudio(true);
     gameCanvas->setActive(false);

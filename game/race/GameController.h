@@ -49,6 +49,10 @@ class GameController : public engine::Component {
     void onEnable() override;  // activation: the chosen car and track
     void start() override;     // set-up
     void update() override { showKMH(); }
+    // The player looked away (another window, the home button): a running race pauses as the pause
+    // button would, and stays paused when they come back.
+    void onApplicationFocus(bool hasFocus) override;
+    void onApplicationPause(bool paused) override;
 
     void showKMH();
     void pauseGame();
@@ -69,6 +73,7 @@ class GameController : public engine::Component {
 
   private:
     void applyControlLayout();
+    void pauseIfRunning();
     void countTowardsInterstitial();
 
     std::string m_speedText;

@@ -100,10 +100,16 @@ TEST_F(GameFlow, StartLeadsToTheMenuAndPlayIntoTheRace) {
     // The controller comes with the menu, after the choice, and stays.
     ASSERT_EQ(app.world.findAllWithTag("AdsTag").size(), 1u);
     EXPECT_EQ(app.world.findWithTag("AdsTag")->getComponent<game::AdsPru>()->npaValue, 1);
+    ASSERT_NE(app.world.findActive("SmokeCanvas"), nullptr);  // a fresh install asks first
+    find("ButtonSmokeYes").getComponent<engine::Button>()->click();
     ASSERT_NE(app.world.findActive("MainMenuCanvas"), nullptr);
-    engine::Time::setTimeScale(0.0f);  // whatever a frozen screen left behind
     find("ButtonPlay").getComponent<engine::Button>()->click();
-    frames(2);
+    ASSERT_NE(app.world.findActive("LevelSelectCanvas"), nullptr);
+    engine::Time::setTimeScale(0.0f);  // whatever a frozen screen left behind
+    find("ButtonTrack1").getComponent<engine::Button>()->click();
+    EXPECT_NE(app.world.findActive("LoadingCanvas"), nullptr);
+    for (int i = 0; i < 120 && app.world.activeScene()->name() == "Menu"; ++i) frames(1);
+    frames(1);
     ASSERT_EQ(app.world.activeScene()->name(), "Race");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_NE(app.world.findActive("GameCanvas"), nullptr);

@@ -1,0 +1,42 @@
+#include "content/RaceControlsHint.h"
+
+#include "content/MenuWidgets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/race/ControlsHint.h"
+
+namespace content {
+
+using namespace menuui;
+
+void buildControlsHint(engine::Scene& scene) {
+    engine::GameObject& root =
+        engine::UiFactory::canvas(scene, "ControlsHintCanvas", 15).gameObject();
+    engine::Image& strip = panel(root, "ControlsHint", kTop, {0, -120}, {980, 120});
+    // The hint only informs: taps go through to the controls below it.
+    strip.raycastTarget = false;
+    engine::GameObject& hint = strip.gameObject();
+    engine::Text& keys = label(hint, "ControlsHintKeys",
+                               "Up/W throttle   Down/S brake   Left/Right steer\n"
+                               "Space handbrake   N nitro   Esc pause",
+                               kCentre, {0, 0}, {940, 100}, 28.0f);
+    keys.lineSpacing = 1.2f;
+    engine::Text& touch = label(hint, "ControlsHintTouch",
+                                "GAS and BRAKE on the right, steer on the left\n"
+                                "HB handbrake   NOS nitro   II pause",
+                                kCentre, {0, 0}, {940, 100}, 28.0f);
+    touch.lineSpacing = 1.2f;
+    auto& c = root.addComponent<game::ControlsHint>();
+    c.hint = &hint;
+    c.keysText = &keys.gameObject();
+    c.touchText = &touch.gameObject();
+#if defined(__ANDROID__)
+    c.touchDevice = true;
+#endif
+}
+
+}  // namespace content
