@@ -72,18 +72,14 @@ GameObject& overlay(engine::Scene& scene, const std::string& name, const std::st
 
 float RaceHud::needleAngle(float rpm) { return 140.0f - (rpm / 7600.0f) * (140.0f + 32.75f); }
 
-RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
-    RaceHud hud;
+namespace {
 
-    // ---- in-race screen ----
-    engine::Canvas& game = UiFactory::canvas(scene, "GameCanvas", 0);
-    GameObject& g = game.gameObject();
-    hud.gameCanvas = &g;
-
-    // Run score, top left.
+// Run score, top left.
+void buildScorePanel(GameObject& g, RaceHud& hud) {
     engine::Image& scorePanel =
         UiFactory::image(g, "ScorePanel", kTopLeft, {24, -24}, {300, 150}, kPanel);
     scorePanel.cornerRadius = 16.0f;
+    scorePanel.raycastTarget = false;
     GameObject& sp = scorePanel.gameObject();
     label(sp, "PointsCaption", "DRIFT POINTS", kTopLeft, {18, -12}, {260, 30}, 22.0f, kDim,
           TextAnchor::MiddleLeft);
@@ -91,8 +87,10 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
                         TextAnchor::MiddleLeft);
     hud.runMoney = &label(sp, "TextRunMoney", "0$", kTopLeft, {18, -106}, {264, 34}, 30.0f, kAccent,
                           TextAnchor::MiddleLeft);
+}
 
-    // Nitro, under the score: the bar empties while boosting and fills back up at rest.
+// Nitro, under the score: the bar empties while boosting and fills back up at rest.
+void buildNitroGauge(GameObject& g, RaceHud& hud) {
     engine::Image& gauge =
         UiFactory::image(g, "NitroGauge", kTopLeft, {24, -184}, {300, 44}, kPanel);
     gauge.cornerRadius = 12.0f;
@@ -106,16 +104,21 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
     fill.cornerRadius = 6.0f;
     hud.nitroFill = &UiFactory::rectOf(fill.gameObject());
     hud.nitroFillWidth = 180.0f;
+}
 
-    // Drift angle, top centre.
+// Drift angle, top centre.
+void buildAnglePanel(GameObject& g, RaceHud& hud) {
     engine::Image& anglePanel =
         UiFactory::image(g, "AnglePanel", kTop, {0, -24}, {220, 104}, kPanel);
     anglePanel.cornerRadius = 16.0f;
+    anglePanel.raycastTarget = false;
     label(anglePanel.gameObject(), "AngleCaption", "ANGLE", kTop, {0, -8}, {200, 26}, 20.0f, kDim);
     hud.carAngle = &label(anglePanel.gameObject(), "TextCarAngle", "0\u00ba", kTop, {0, -34},
                           {200, 62}, 52.0f, kWhite);
+}
 
-    // Pause, top right.
+// Pause, top right.
+void buildPauseButton(GameObject& g, game::GameController& gc) {
     Button& pause =
         menuButton(g, "ButtonPause", "II", {0, 0}, {86, 86}, Color{0.04f, 0.05f, 0.07f, 0.6f});
     UiFactory::rectOf(pause.gameObject()).place(kTopRight, {-24, -24}, {86, 86});
@@ -124,16 +127,19 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
         t->fontSize = 40.0f;
     }
     pause.onClick.add(gc, &game::GameController::pauseGame);
+}
 
-    // Tachometer and speed on the right, above the pedals, so the car in the middle stays clear.
+// Tachometer and speed on the right, above the pedals, so the car in the middle stays clear.
+void buildTachometer(GameObject& g, RaceHud& hud) {
     const float dial = 236.0f;
     engine::Image& face = UiFactory::image(g, "Tachometer", kRight, {-34, 96}, {dial, dial},
                                            Color{0.04f, 0.05f, 0.07f, 0.66f});
     face.cornerRadius = dial * 0.5f;
+    face.raycastTarget = false;
     GameObject& f = face.gameObject();
     // Marks every 1000 rpm, red from 6000 on; each mark is a short bar turned about the centre.
     for (int k = 0; k <= 7; ++k) {
-        const float a = needleAngle(1000.0f * static_cast<float>(k));
+        const float a = RaceHud::needleAngle(1000.0f * static_cast<float>(k));
         engine::Image& mark = UiFactory::image(f, "Mark" + std::to_string(k), kCentre, {0, 0},
                                                {16, 5}, k >= 6 ? kRed : kWhite);
         auto& rt = UiFactory::rectOf(mark.gameObject());
@@ -155,13 +161,24 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
     auto& nrt = UiFactory::rectOf(needle.gameObject());
     nrt.pivot = {0.0f, 0.5f};
     needle.raycastTarget = false;
-    needle.setRotationZ(needleAngle(0.0f));
+    needle.setRotationZ(RaceHud::needleAngle(0.0f));
     hud.needle = &needle.gameObject();
     engine::Image& hub = UiFactory::image(f, "Hub", kCentre, {0, 0}, {16, 16}, kAccent);
     hub.cornerRadius = 8.0f;
-    for (auto* img : {&face, &scorePanel, &anglePanel}) img->raycastTarget = false;
+}
 
-    // ---- pause ----
+void buildInRaceScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {
+    engine::Canvas& game = UiFactory::canvas(scene, "GameCanvas", 0);
+    GameObject& g = game.gameObject();
+    hud.gameCanvas = &g;
+    buildScorePanel(g, hud);
+    buildNitroGauge(g, hud);
+    buildAnglePanel(g, hud);
+    buildPauseButton(g, gc);
+    buildTachometer(g, hud);
+}
+
+void buildPauseScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {
     GameObject& pausePanel = overlay(scene, "PauseCanvas", "PAUSED", kWhite, {520, 520});
     hud.pauseCanvas = &pausePanel.transform().parent()->gameObject();
     menuButton(pausePanel, "ButtonContinue", "Continue", {0, 120}, {380, 70}, kAccent)
@@ -175,8 +192,9 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
         .onClick.add(gc, &game::GameController::SmokeOption, 1);
     menuButton(pausePanel, "ButtonSmokeOff", "Off", {96, -185}, {180, 62})
         .onClick.add(gc, &game::GameController::SmokeOption, 0);
+}
 
-    // ---- game over ----
+void buildGameOverScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {
     GameObject& overPanel = overlay(scene, "GameOverCanvas", "OFF THE ROAD", kRed, {560, 380});
     hud.gameOverCanvas = &overPanel.transform().parent()->gameObject();
     label(overPanel, "Reason", "The run is lost - no payout.", kCentre, {0, 50}, {500, 34}, 26.0f,
@@ -185,8 +203,9 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
         .onClick.add(gc, &game::GameController::restartScene);
     menuButton(overPanel, "ButtonMenu", "Menu", {0, -125}, {380, 70})
         .onClick.add(gc, &game::GameController::GoMenu);
+}
 
-    // ---- finish ----
+void buildFinishScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {
     GameObject& finishPanel = overlay(scene, "FinishCanvas", "FINISH!", kAccent, {640, 560});
     hud.finishCanvas = &finishPanel.transform().parent()->gameObject();
     const char* captions[] = {"Drift points", "Money earned", "Lifetime drift points", "Balance"};
@@ -208,7 +227,16 @@ RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
         .onClick.add(gc, &game::GameController::restartScene);
     menuButton(finishPanel, "ButtonMenu", "Menu", {0, -205}, {380, 70})
         .onClick.add(gc, &game::GameController::GoMenu);
+}
 
+}  // namespace
+
+RaceHud RaceHud::build(engine::Scene& scene, game::GameController& gc) {
+    RaceHud hud;
+    buildInRaceScreen(scene, gc, hud);
+    buildPauseScreen(scene, gc, hud);
+    buildGameOverScreen(scene, gc, hud);
+    buildFinishScreen(scene, gc, hud);
     hud.pauseCanvas->setActive(false);
     hud.gameOverCanvas->setActive(false);
     hud.finishCanvas->setActive(false);

@@ -1,8 +1,10 @@
 #include "content/TrackLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "content/ContentError.h"
@@ -167,20 +169,43 @@ std::vector<ScenerySpread> readScenery(const JsonField& list) {
     return out;
 }
 
-// The road's shape must be drivable and its meshes must not fold or overlap.
-void checkGeometry(const TrackData& t, const JsonField& points) {
+// The control point a designer would move to mend the road at `distance` along the route: the one
+// nearest to it along the route (the re-based line keeps its distances).
+JsonField controlPointAt(const JsonField& points, const std::vector<float>& controlDistances,
+                         const CenterLine& line, float distance) {
+    size_t best = 0;
+    float bestGap = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < controlDistances.size(); ++i) {
+        float gap = std::abs(controlDistances[i] - distance);
+        if (line.closed()) gap = std::min(gap, line.length() - gap);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = i;
+        }
+    }
+    return points.at(best);
+}
+
+// The road's shape must be drivable and its meshes must not fold or overlap. Each failure names
+// the control point nearest to where the road broke.
+void checkGeometry(const TrackData& t, const JsonField& points,
+                   const std::vector<float>& controlDistances) {
     const CenterLine& line = t.centerLine();
     const auto& p = line.points();
+    auto pointAt = [&](float distance) {
+        return controlPointAt(points, controlDistances, line, distance);
+    };
     for (const CenterLinePoint& s : p) {
         if (std::abs(s.slope) > 0.15f)
-            points.fail("the road is too steep at " + metres(s.distance) + " (" +
-                        std::to_string(std::lround(std::abs(s.slope) * 100.0f)) +
-                        "%; at most 15%)");
+            pointAt(s.distance)
+                .fail("the road is too steep at " + metres(s.distance) + " (" +
+                      std::to_string(std::lround(std::abs(s.slope) * 100.0f)) + "%; at most 15%)");
         float edge = t.edgeOffset(s);
         if (std::abs(s.curvature) * (edge + 2.0f) > 1.0f)
-            points.fail("the bend at " + metres(s.distance) + " is too tight (radius " +
-                        metres(1.0f / std::abs(s.curvature)) + "; the road's edge needs at least " +
-                        metres(edge + 2.0f) + ")");
+            pointAt(s.distance)
+                .fail("the bend at " + metres(s.distance) + " is too tight (radius " +
+                      metres(1.0f / std::abs(s.curvature)) + "; the road's edge needs at least " +
+                      metres(edge + 2.0f) + ")");
     }
     // Two parts of the road that are far apart along the route must stay apart on the ground too,
     // or their shoulders and cliffs would overlap (and a car could hop from one to the other).
@@ -193,9 +218,10 @@ void checkGeometry(const TrackData& t, const JsonField& points) {
             if (along < needed * 2.5f) continue;
             Vec3 d = p[j].position - p[i].position;
             if (d.x * d.x + d.z * d.z < needed * needed)
-                points.fail("the road at " + metres(p[i].distance) + " passes within " +
-                            metres(std::sqrt(d.x * d.x + d.z * d.z)) + " of itself at " +
-                            metres(p[j].distance) + " (needs " + metres(needed) + ")");
+                pointAt(p[i].distance)
+                    .fail("the road at " + metres(p[i].distance) + " passes within " +
+                          metres(std::sqrt(d.x * d.x + d.z * d.z)) + " of itself at " +
+                          metres(p[j].distance) + " (needs " + metres(needed) + ")");
         }
     }
 }
@@ -230,6 +256,9 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file,
     } catch (const std::invalid_argument& e) {
         points.fail(e.what());
     }
+    std::vector<float> controlDistances;
+    for (const ControlPoint& cp : t.controlPoints)
+        controlDistances.push_back(line.project(cp.position).distance);
     const float length = line.length();
     if (length < kMinTrackLength || length > kMaxTrackLength)
         points.fail("the route is " + metres(length) + " long; a track runs " +
@@ -293,7 +322,7 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file,
         t.props = readProps(*props, length, t.shoulderWidth + t.kerbWidth);
     if (auto scenery = root.optional("scenery")) t.scenery = readScenery(*scenery);
 
-    checkGeometry(t, points);
+    checkGeometry(t, points, controlDistances);
     return t;
 }
 

@@ -13,6 +13,7 @@ World* g_world = nullptr;
 constexpr float kMaxFrameTime = 0.1f;  // a stalled frame does not become a physics avalanche
 constexpr int kMaxStepsPerFrame = 8;
 constexpr int kAsyncLoadFrames = 6;
+constexpr float kAsyncProgressBeforeSwitch = 0.9f;
 }  // namespace
 
 World::World() {
@@ -86,7 +87,8 @@ std::shared_ptr<AsyncOperation> World::loadSceneAsync(const std::string& name) {
 
 void World::loadSceneNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCount())
-        throw std::out_of_range("scene index " + std::to_string(buildIndex) + " not in the build list");
+        throw std::out_of_range("scene index " + std::to_string(buildIndex) +
+                                " not in the build list");
     applySceneLoad(buildIndex);
 }
 
@@ -311,23 +313,24 @@ void World::runStarts() {
     }
 }
 
+int64_t World::Clock::toTicks(double seconds) { return std::llround(seconds * kTicksPerSecond); }
+
 int World::beginFrameTime(float realDelta) {
-    float real = std::clamp(realDelta, 0.0f, kMaxFrameTime);
+    const float real = std::clamp(realDelta, 0.0f, kMaxFrameTime);
     clock.unscaledDeltaTime = real;
     clock.deltaTime = gameHeld ? 0.0f : real * clock.timeScale;
-    clock.time += clock.deltaTime;
-    clock.unscaledTime += real;
+    const int64_t frameTicks = Clock::toTicks(clock.deltaTime);
+    clock.ticks += frameTicks;
+    clock.unscaledTicks += Clock::toTicks(real);
+    clock.time = static_cast<double>(clock.ticks) / Clock::kTicksPerSecond;
+    clock.unscaledTime = static_cast<double>(clock.unscaledTicks) / Clock::kTicksPerSecond;
     ++clock.frameCount;
-    clock.accumulator += clock.deltaTime;
-    int steps = 0;
-    const double step = clock.fixedDeltaTime;
-    // The epsilon keeps exact 1/60 frames at exactly one step despite rounding.
-    while (clock.accumulator + 1e-7 >= step && steps < kMaxStepsPerFrame) {
-        clock.accumulator -= step;
-        ++steps;
-    }
-    if (steps == kMaxStepsPerFrame) clock.accumulator = std::fmod(clock.accumulator, step);
-    if (clock.accumulator < 0) clock.accumulator = 0;
+    clock.pendingTicks += frameTicks;
+    const int64_t step = std::max<int64_t>(1, Clock::toTicks(clock.fixedDeltaTime));
+    const int steps =
+        static_cast<int>(std::min<int64_t>(clock.pendingTicks / step, kMaxStepsPerFrame));
+    clock.pendingTicks -= steps * step;
+    if (steps == kMaxStepsPerFrame) clock.pendingTicks %= step;
     return steps;
 }
 
@@ -335,7 +338,8 @@ void World::runFixedUpdate() {
     clock.inFixedStep = true;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "fixedUpdate", [c] { c->fixedUpdate(); });
+        if (c->started_ && c->isActiveAndEnabled())
+            guarded(c, "fixedUpdate", [c] { c->fixedUpdate(); });
     }
     clock.inFixedStep = false;
     ++clock.fixedSteps;
@@ -367,7 +371,8 @@ void World::applicationPauseChanged(bool paused) {
 void World::runLateUpdate() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "lateUpdate", [c] { c->lateUpdate(); });
+        if (c->started_ && c->isActiveAndEnabled())
+            guarded(c, "lateUpdate", [c] { c->lateUpdate(); });
     }
 }
 
@@ -380,7 +385,7 @@ void World::runGui(const std::function<void(Component&)>& call) {
 
 void World::schedule(Component* who, std::function<void()> fn, float delaySeconds) {
     Scheduled s;
-    s.due = clock.time + std::max(0.0f, delaySeconds);
+    s.due = clock.ticks + Clock::toTicks(std::max(0.0f, delaySeconds));
     s.order = scheduleOrder_++;
     s.who = Ref<Component>(who);
     s.hasOwner = who != nullptr;
@@ -391,7 +396,7 @@ void World::schedule(Component* who, std::function<void()> fn, float delaySecond
 void World::runScheduled() {
     std::vector<Scheduled> due;
     auto it = std::stable_partition(scheduled_.begin(), scheduled_.end(),
-                                    [&](const Scheduled& s) { return s.due > clock.time + 1e-9; });
+                                    [&](const Scheduled& s) { return s.due > clock.ticks; });
     std::move(it, scheduled_.end(), std::back_inserter(due));
     scheduled_.erase(it, scheduled_.end());
     std::sort(due.begin(), due.end(), [](const Scheduled& a, const Scheduled& b) {
@@ -419,8 +424,10 @@ void World::destroyNow(GameObject& root) {
     for (GameObject* o : tree)
         for (auto& c : o->components()) dead.insert(c.get());
     auto isDead = [&](Component* c) { return dead.count(c) != 0; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), isDead), components_.end());
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), isDead), startQueue_.end());
+    components_.erase(std::remove_if(components_.begin(), components_.end(), isDead),
+                      components_.end());
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), isDead),
+                      startQueue_.end());
     pendingActivation_.erase(
         std::remove_if(pendingActivation_.begin(), pendingActivation_.end(), isDead),
         pendingActivation_.end());
@@ -447,7 +454,13 @@ void World::endOfFrame() {
     } else if (!asyncLoads_.empty()) {
         AsyncLoad& load = asyncLoads_.front();
         --load.framesLeft;
-        load.op->progress = std::min(0.9f, 0.9f * float(load.framesTotal - load.framesLeft) / float(load.framesTotal));
+        // The bar fills to 0.9 over the loading frames and jumps to 1 only with the switch, so a
+        // full bar always means the scene is in place.
+        const int loadingFrames = std::max(load.framesTotal - 1, 1);
+        load.op->progress =
+            std::min(kAsyncProgressBeforeSwitch, kAsyncProgressBeforeSwitch *
+                                                     float(load.framesTotal - load.framesLeft) /
+                                                     float(loadingFrames));
         if (load.framesLeft <= 0) {
             AsyncLoad done = load;
             asyncLoads_.erase(asyncLoads_.begin());

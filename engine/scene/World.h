@@ -2,6 +2,7 @@
 // The running game's state: the build list, the active scene and the scene that survives loads, the
 // component lifecycle, time, delayed calls, the destroy queue and scene loading. One World exists
 // at a time; the static facades below (Time, SceneManager, ...) reach it.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -24,7 +25,7 @@ struct AsyncOperation {
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     static World& current();  // throws std::logic_error when none exists
@@ -78,15 +79,21 @@ public:
     static bool guarded(Component* who, const char* hook, const std::function<void()>& fn);
     uint64_t stoppedCallbacks() const { return stoppedCallbacks_; }
 
-    // Time.
+    // Time. Game time is counted in whole ticks, so fixed steps and due times compare exactly and
+    // never drift; a tick divides every common step and display rate (30, 50, 60, 75, 90, 120,
+    // 144, 240 Hz) evenly. The seconds are read-outs of the ticks.
     struct Clock {
+        static constexpr int64_t kTicksPerSecond = 7'200'000;
+        static int64_t toTicks(double seconds);
         float timeScale = 1.0f;
         float deltaTime = 0.0f;
         float unscaledDeltaTime = 0.0f;
         float fixedDeltaTime = 1.0f / 60.0f;
-        double time = 0.0;  // scaled game time
+        int64_t ticks = 0;  // scaled game time
+        int64_t unscaledTicks = 0;
+        int64_t pendingTicks = 0;  // scaled time not yet covered by fixed steps
+        double time = 0.0;         // ticks in seconds
         double unscaledTime = 0.0;
-        double accumulator = 0.0;
         uint64_t frameCount = 0;
         uint64_t fixedSteps = 0;
         bool inFixedStep = false;
@@ -95,7 +102,8 @@ public:
     // pause say; they keep the game's own values, so lifting the hold gives back exactly the state
     // the game last asked for (an interstitial covering the screen holds the game this way).
     bool gameHeld = false;
-    // Starts a frame of the given real duration (clamped to 0.1 s); returns the steps to run.
+    // Starts a frame of the given real duration (clamped to 0..0.1 s); returns the fixed steps to
+    // run (at most 8: a longer backlog is dropped rather than caught up).
     int beginFrameTime(float realDelta);
 
     // Delayed calls in scaled game time.
@@ -121,7 +129,7 @@ public:
     void componentEnabledChanged(Component& c);
     const std::vector<Component*>& components() const { return components_; }
 
-private:
+  private:
     void activate(Component& c);
     void deactivate(Component& c);
     void destroyNow(GameObject& object);
@@ -133,7 +141,7 @@ private:
         SceneBuilder builder;
     };
     struct Scheduled {
-        double due;
+        int64_t due;  // ticks
         uint64_t order;
         Ref<Component> who;
         bool hasOwner;
@@ -181,10 +189,17 @@ struct Time {
 struct SceneManager {
     static void loadScene(int buildIndex) { World::current().loadScene(buildIndex); }
     static void loadScene(const std::string& name) { World::current().loadScene(name); }
-    static std::shared_ptr<AsyncOperation> loadSceneAsync(int i) { return World::current().loadSceneAsync(i); }
-    static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& n) { return World::current().loadSceneAsync(n); }
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(int i) {
+        return World::current().loadSceneAsync(i);
+    }
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& n) {
+        return World::current().loadSceneAsync(n);
+    }
     static Scene* activeScene() { return World::current().activeScene(); }
-    static int activeBuildIndex() { auto* s = activeScene(); return s ? s->buildIndex() : -1; }
+    static int activeBuildIndex() {
+        auto* s = activeScene();
+        return s ? s->buildIndex() : -1;
+    }
 };
 
 struct AudioListener {

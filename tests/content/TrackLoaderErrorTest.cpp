@@ -23,7 +23,8 @@ json validTrack() {
 struct BrokenCase {
     const char* what;
     std::function<void(json&)> breakIt;
-    const char* field;  // the path the message must name
+    const char* field;           // the path the message must name
+    const char* says = nullptr;  // for the geometry checks: which one fired
 };
 
 class BrokenTrack : public ::testing::TestWithParam<BrokenCase> {};
@@ -43,6 +44,9 @@ TEST_P(BrokenTrack, NamesFileAndField) {
             EXPECT_NE(message.find(GetParam().field), std::string::npos) << message;
         }
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+        if (GetParam().says) {
+            EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
+        }
     }
 }
 
@@ -72,14 +76,22 @@ const BrokenCase kCases[] = {
              p[2] = p[2].get<double>() * 0.5;
          }
      },
-     "points"},
+     "points", "long; a track runs"},
     {"a route that doubles back over itself",
      [](json& d) {
-         // Squash the loop flat: its two long sides come within a road's width of each other.
-         for (auto& p : d["points"]) p[0] = p[0].get<double>() * 0.08;
+         // Two lobes joined by a waist where the road passes within a road's width of itself.
+         d["points"] =
+             json::parse(R"([[0,0,-12],[60,0,-30],[120,0,-75],[185,0,-55],[205,0,0],[185,0,55],
+             [120,0,75],[60,0,30],[0,0,12],[-60,0,30],[-120,0,75],[-185,0,55],[-205,0,0],[-185,0,-55],
+             [-120,0,-75],[-60,0,-30]])");
      },
-     "points"},
-    {"a cliff-steep road", [](json& d) { d["points"][6][1] = 60; }, "points"},
+     "points[0]", "passes within"},
+    {"a cliff-steep road", [](json& d) { d["points"][6][1] = 60; }, "points[5]", "too steep"},
+    {"a hairpin too tight for the road",
+     [](json& d) {
+         d["points"][6] = json::array({260, 0, -140});
+     },
+     "points[6]", "too tight"},
     {"two drift zones",
      [](json& d) {
          d["driftZones"].erase(2);

@@ -66,7 +66,7 @@ TEST(FrameOrder, FixedStepsFollowScaledTime) {
         f.loadScene("S");
         Time::setTimeScale(c.timeScale);
         for (int i = 0; i < c.frames; ++i) f.loop.frame(c.frameTime);
-        EXPECT_NEAR(double(f.world.clock.fixedSteps), double(c.expectedSteps), 1.0)
+        EXPECT_EQ(f.world.clock.fixedSteps, c.expectedSteps)
             << "frame " << c.frameTime << " scale " << c.timeScale;
         EXPECT_NEAR(f.world.clock.time, c.frames * c.frameTime * c.timeScale, 1e-4);
     }
