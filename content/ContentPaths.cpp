@@ -25,6 +25,8 @@ std::string ContentPaths::path(const std::string& relative) {
 std::string ContentPaths::trackFile(int index) {
     return path("tracks/track" + twoDigits(index + 1) + ".json");
 }
+std::string ContentPaths::practiceFile() { return path("tracks/practice.json"); }
+
 std::string ContentPaths::carFile(int index) {
     return path("cars/car" + twoDigits(index + 1) + ".json");
 }

@@ -12,6 +12,7 @@ class ContentPaths {
     static std::string trackFile(int index);
     // "cars/car05.json" for car index 4.
     static std::string carFile(int index);
+    static std::string practiceFile();
     static std::string bodiesFile();
     // Joins a relative path onto the root.
     static std::string path(const std::string& relative);

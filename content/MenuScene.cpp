@@ -1,10 +1,11 @@
 #include "content/MenuScene.h"
 
-#include "content/AdController.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "content/AdController.h"
+#include "content/MenuPaintPanel.h"
 #include "content/MenuShowroom.h"
 #include "content/MenuWidgets.h"
 #include "content/RaceCars.h"
@@ -127,9 +128,9 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
     // Garage, right of the car: one group per car with its name, bars, price and buttons.
     auto& browser = root.addComponent<game::GarageBrowser>();
     browser.garage = &garage;
-    button(root, "ButtonPrevCar", "<", kBottom, {-250, 120}, {80, 80}, kButton, 44.0f)
+    button(root, "ButtonPrevCar", "<", kBottom, {-215, 30}, {64, 40}, kButton, 30.0f)
         .onClick.add(browser, &game::GarageBrowser::previousCar);
-    button(root, "ButtonNextCar", ">", kBottom, {250, 120}, {80, 80}, kButton, 44.0f)
+    button(root, "ButtonNextCar", ">", kBottom, {215, 30}, {64, 40}, kButton, 30.0f)
         .onClick.add(browser, &game::GarageBrowser::nextCar);
 
     const std::vector<CarFigures> figures = carFigures(content);
@@ -157,11 +158,14 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         bar(group, "BarWeight", "Weight", f.weight, -190,
             std::to_string(static_cast<int>(std::lround(setup.body.mass))) + " kg");
 
-        engine::Text& price =
-            label(group, "TextCarPrice" + n, i == 0 ? "" : priceText(kCarPrices[i]), kBottomLeft,
-                  {20, 84}, {200, 40}, 32.0f, kAccent, TextAnchor::MiddleLeft);
-        Button& buy = button(group, "ButtonBuyCar" + n, "Buy", kBottomRight, {-20, 80}, {190, 56},
-                             kGreen, 28.0f);
+        // The price rides on its buy button, so an owned car (whose buy button the garage hides
+        // every frame) never shows a price, also on later visits.
+        Button& buy = button(group, "ButtonBuyCar" + n, "", kBottom, {0, 80}, {410, 56}, kGreen);
+        label(buy.gameObject(), "BuyCaption", "Buy", kLeft, {20, 0}, {150, 50}, 28.0f,
+              Color(0.1f, 0.1f, 0.1f, 1.0f), TextAnchor::MiddleLeft);
+        engine::Text& price = label(
+            buy.gameObject(), "TextCarPrice" + n, i == 0 ? "" : priceText(kCarPrices[i]), kRight,
+            {-20, 0}, {220, 50}, 30.0f, Color(0.1f, 0.1f, 0.1f, 1.0f), TextAnchor::MiddleRight);
         Button& select = button(group, "ButtonSelectCar" + n, "Drive this car", kBottom, {0, 16},
                                 {410, 56}, kAccent, 28.0f);
         select.onClick.add(garage, &game::PlayerSelector::Select, i);
@@ -201,8 +205,11 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
     }
 
     // The paint panel (its colour controls join it from the paint subsystem).
-    GameObject& paint = panel(root, "PaintPanel", kRight, {-24, -20}, {450, 420}).gameObject();
-    label(paint, "PaintTitle", "Paint", kTop, {0, -14}, {400, 50}, 36.0f);
+    GameObject& paint =
+        panel(root, "PaintPanel", kRight, {-24, -20}, {450, 420}, Color(0.07f, 0.08f, 0.11f, 1.0f))
+            .gameObject();
+    label(paint, "PaintTitle", "Paint", kTop, {0, -10}, {400, 44}, 32.0f);
+    buildPaintControls(paint);
     out.paintPanel = &paint;
     menu.colorsUi = &paint;
     paint.setActive(false);

@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/menu/CarRotationMenu.h"
+#include "game/paint/CarColor.h"
+#include "game/paint/PaintTag.h"
 #include "vehicle/dynamics/VehicleModel.h"
 
 namespace content {
@@ -37,11 +39,14 @@ void buildCarModel(GameObject& car, int index, const vehicle::CarSetup& setup,
     trim->specular = 0.7f;
     trim->shininess = 64.0f;
     GameObject& body = scene.createObject("Body", &car);
+    std::shared_ptr<engine::Material> paint =
+        CarPaint::material(index, Color(setup.colour.r, setup.colour.g, setup.colour.b));
     auto& r = body.addComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(std::move(mesh.body)),
-        std::vector<std::shared_ptr<engine::Material>>{
-            CarPaint::material(index, Color(setup.colour.r, setup.colour.g, setup.colour.b)), lamps,
-            trim});
+        std::vector<std::shared_ptr<engine::Material>>{paint, lamps, trim});
+    // The paint tools look for the car on show by this tag; the garage keeps one car active.
+    car.tag = game::kCarColorTag;
+    car.addComponent<game::CarColor>().materialBodyColor = paint.get();
     r.castsBlobShadow = true;
 
     auto wheel = std::make_shared<engine::Mesh>(

@@ -137,6 +137,15 @@ void container(MeshWriter& m, Random& r) {
     }
 }
 
+// A lit window 1.4 × 1.6 m standing 5 cm proud of the wall at `centre`: only its outer face is
+// ever seen, so that is all it is (a sixth of a box's triangles; a city has thousands of them).
+void windowPane(MeshWriter& glow, const Vec3& centre, const Vec3& out, const Color& c) {
+    const Vec3 along = Vec3(out.z, 0.0f, -out.x) * 0.7f;
+    const Vec3 up(0.0f, 0.8f, 0.0f);
+    const Vec3 face = centre + out * 0.025f;
+    glow.quad(face - along - up, face + along - up, face + along + up, face - along + up, c, out);
+}
+
 void building(MeshWriter& lit, MeshWriter& glow, Random& r) {
     const float w = r.range(10.0f, 22.0f), d = r.range(10.0f, 22.0f), h = r.range(14.0f, 48.0f);
     const Color wall = vary(Color{0.16f, 0.16f, 0.2f}, r, 0.25f);
@@ -150,22 +159,22 @@ void building(MeshWriter& lit, MeshWriter& glow, Random& r) {
             const float span = (side % 2 == 0) ? w : d;
             for (float a = -span * 0.5f + 1.6f; a < span * 0.5f - 1.2f; a += 2.6f) {
                 if (r.unit() < 0.45f) continue;
-                Vec3 c, size;
+                Vec3 c, out;
                 switch (side) {
                     case 0:
-                        c = {a, y, d * 0.5f + 0.02f}, size = {1.4f, 1.6f, 0.05f};
+                        c = {a, y, d * 0.5f + 0.02f}, out = {0, 0, 1};
                         break;
                     case 1:
-                        c = {w * 0.5f + 0.02f, y, a}, size = {0.05f, 1.6f, 1.4f};
+                        c = {w * 0.5f + 0.02f, y, a}, out = {1, 0, 0};
                         break;
                     case 2:
-                        c = {a, y, -d * 0.5f - 0.02f}, size = {1.4f, 1.6f, 0.05f};
+                        c = {a, y, -d * 0.5f - 0.02f}, out = {0, 0, -1};
                         break;
                     default:
-                        c = {-w * 0.5f - 0.02f, y, a}, size = {0.05f, 1.6f, 1.4f};
+                        c = {-w * 0.5f - 0.02f, y, a}, out = {-1, 0, 0};
                         break;
                 }
-                glow.box(c, size, shade(light, r.range(0.6f, 1.0f)));
+                windowPane(glow, c, out, shade(light, r.range(0.6f, 1.0f)));
             }
         }
     }

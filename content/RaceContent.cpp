@@ -14,6 +14,7 @@ std::shared_ptr<const RaceContent> RaceContent::load() {
     for (int i = 0; i < kTracks; ++i)
         out->tracks.push_back(
             std::make_shared<const TrackData>(loadTrack(ContentPaths::trackFile(i))));
+    out->practice = PracticePadData::load(ContentPaths::practiceFile());
     const std::string bodiesPath = ContentPaths::bodiesFile();
     const auto styles = CarBodyStyle::loadAll(bodiesPath);
     for (int i = 0; i < kCars; ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/CarBodyStyle.h"
+#include "content/PracticePad.h"
 #include "content/TrackData.h"
 #include "vehicle/dynamics/CarSetup.h"
 
@@ -19,6 +20,7 @@ struct RaceContent {
     std::vector<std::shared_ptr<const TrackData>> tracks;  // track order (index 0 = track 1)
     std::vector<vehicle::CarSetup> cars;                   // garage order
     std::vector<CarBodyStyle> bodies;                      // one per car
+    PracticePadData practice;                              // track index 7
 
     // Loads from ContentPaths; throws ContentError.
     static std::shared_ptr<const RaceContent> load();

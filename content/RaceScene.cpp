@@ -1,14 +1,17 @@
 #include "content/RaceScene.h"
 
 #include "content/ActiveCarFollower.h"
+#include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceControlsHint.h"
 #include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/race/FloorDestroy.h"
 #include "game/race/GameController.h"
 #include "game/race/PauseOnBack.h"
 #include "touch/ArrowControls.h"
@@ -68,6 +71,16 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
         controller.levels.push_back(
             &TrackBuilder::build(scene, content.tracks[i], controllerObject,
                                  TrackBuilder::objectName(static_cast<int>(i))));
+    controller.levels.push_back(&PracticePad::build(scene, content.practice, controllerObject));
+
+    // Under everything, deeper than any track's low ground: a car with nothing under it (a stored
+    // track index that names no track) ends its run in the game-over screen instead of falling
+    // for ever.
+    engine::GameObject& abyss = scene.createObject("SceneFallOff");
+    abyss.transform().localPosition = engine::Vec3(0.0f, -kSceneFallOffDepth, 0.0f);
+    abyss.addComponent<engine::BoxCollider>(engine::Vec3(20000.0f, 4.0f, 20000.0f))
+        .setTrigger(true);
+    abyss.addComponent<game::FloorDestroy>().gameController = &controllerObject;
 }
 
 }  // namespace content

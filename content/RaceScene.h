@@ -10,6 +10,9 @@ class Scene;
 
 namespace content {
 
+// The scene-wide fall-off volume's depth, below the deepest low ground a track may have (200 m).
+inline constexpr float kSceneFallOffDepth = 230.0f;
+
 // With the content loaded once for the process (throws ContentError on a bad file).
 void buildRaceScene(engine::Scene& scene);
 void buildRaceScene(engine::Scene& scene, const RaceContent& content);

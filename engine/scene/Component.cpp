@@ -9,6 +9,17 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::update() { hookIsIdle(World::kUpdatePhase); }
+void Component::fixedUpdate() { hookIsIdle(World::kFixedUpdatePhase); }
+void Component::lateUpdate() { hookIsIdle(World::kLateUpdatePhase); }
+void Component::onGui(GuiPass&) { hookIsIdle(World::kGuiPhase); }
+
+void Component::hookIsIdle(int phase) {
+    if (idleHooks_ & (1u << phase)) return;
+    idleHooks_ |= uint8_t(1u << phase);
+    if (World::exists()) World::current().hookIdle(*this, phase);
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy();
 }

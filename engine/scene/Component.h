@@ -2,6 +2,7 @@
 // Base class of every behaviour attached to a game object. The engine calls the hooks in the frame
 // order of engine/app; every hook runs inside a guard, so a MissingReference (or an out-of-range
 // at()) thrown by it stops that hook only.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -18,7 +19,7 @@ class GuiPass;
 class Collider;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
@@ -29,15 +30,18 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // Rank among all components by creation: the order in which each phase calls them.
+    uint64_t creationOrder() const { return order_; }
 
-    // Lifecycle hooks (all no-ops by default).
+    // Lifecycle hooks (all no-ops by default). The per-frame ones a class does not override are
+    // noticed the first time they run, and the engine stops calling them.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
-    virtual void onGui(GuiPass&) {}
+    virtual void update();
+    virtual void fixedUpdate();
+    virtual void lateUpdate();
+    virtual void onGui(GuiPass&);
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
@@ -56,14 +60,18 @@ public:
     // Returns false when the component has no method of that name.
     bool callMethod(const std::string& name, const MessageArg& arg = {});
     bool hasMethod(const std::string& name) const { return methods_.count(name) != 0; }
-    // Calls the named method after `delaySeconds` of scaled game time (stands still at time scale 0).
+    // Calls the named method after `delaySeconds` of scaled game time (stands still at time scale
+    // 0).
     void invoke(const std::string& name, float delaySeconds);
     void invoke(std::function<void()> fn, float delaySeconds);
 
-private:
+  private:
     friend class GameObject;
     friend class World;
+    void hookIsIdle(int phase);
     GameObject* owner_ = nullptr;
+    uint64_t order_ = 0;     // creation order: the order within each phase
+    uint8_t idleHooks_ = 0;  // per-frame hooks found to be the no-op default, one bit per phase
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not

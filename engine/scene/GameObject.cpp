@@ -12,10 +12,10 @@ GameObject::GameObject(Scene& scene, std::string name_)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::refreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.children()) child->gameObject().refreshActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
@@ -26,6 +26,7 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::updateActiveState(bool wasActive) {
+    refreshActiveInHierarchy();
     bool now = activeInHierarchy();
     if (now != wasActive && World::exists()) World::current().activationChanged(*this, now);
 }

@@ -16,7 +16,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -28,7 +28,8 @@ public:
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date on setActive and reparenting, so asking costs no walk up the parents.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool destroyed() const { return destroyQueued_; }
 
@@ -77,12 +78,13 @@ public:
     // A child by path ("Body/Lights") among descendants.
     GameObject* findChild(const std::string& path) const;
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Transform;
     void attach(std::unique_ptr<Component> component);
     void updateActiveState(bool wasActive);
+    void refreshActiveInHierarchy();  // this object and its descendants
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -95,6 +97,7 @@ private:
     Scene* scene_;
     Transform transform_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };

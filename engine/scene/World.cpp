@@ -229,6 +229,7 @@ bool World::guarded(Component* who, const char* hook, const std::function<void()
 }
 
 void World::componentAttached(Component& c) {
+    c.order_ = ++nextOrder_;
     components_.push_back(&c);
     if (buildDepth_ > 0) {
         c.pendingBuild_ = true;
@@ -262,6 +263,7 @@ void World::activate(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && c.gameObject().activeInHierarchy()) {
         c.enabledCalled_ = true;
+        if (c.started_) startRunning(c);
         guarded(&c, "onEnable", [&c] { c.onEnable(); });
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
@@ -273,6 +275,7 @@ void World::activate(Component& c) {
 void World::deactivate(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    stopRunning(c);
     guarded(&c, "onDisable", [&c] { c.onDisable(); });
 }
 
@@ -309,6 +312,8 @@ void World::runStarts() {
             if (c->started_ || !c->isActiveAndEnabled() || c->gameObject().destroyQueued_) continue;
             c->started_ = true;
             guarded(c, "start", [c] { c->start(); });
+            // start() may have switched it off again.
+            if (c->enabledCalled_) startRunning(*c);
         }
     }
 }
@@ -334,22 +339,73 @@ int World::beginFrameTime(float realDelta) {
     return steps;
 }
 
+// ---- per-frame phases ----
+
+namespace {
+bool byOrder(const Component* a, const Component* b) {
+    return a->creationOrder() < b->creationOrder();
+}
+}  // namespace
+
+void World::startRunning(Component& c) {
+    for (int p = 0; p < kPhaseCount; ++p) {
+        if (c.idleHooks_ & (1u << p)) continue;
+        auto& list = phases_[size_t(p)];
+        auto at = std::lower_bound(list.begin(), list.end(), &c, byOrder);
+        if (at != list.end() && *at == &c) continue;
+        list.insert(at, &c);
+        ++phasesVersion_;
+    }
+}
+
+void World::stopRunning(Component& c) {
+    for (auto& list : phases_) {
+        auto at = std::lower_bound(list.begin(), list.end(), &c, byOrder);
+        if (at == list.end() || *at != &c) continue;
+        list.erase(at);
+        ++phasesVersion_;
+    }
+}
+
+void World::hookIdle(Component& c, int phase) {
+    auto& list = phases_[size_t(phase)];
+    auto at = std::lower_bound(list.begin(), list.end(), &c, byOrder);
+    if (at == list.end() || *at != &c) return;
+    list.erase(at);
+    ++phasesVersion_;
+}
+
+template <class Call>
+void World::runPhase(int phase, const char* hook, const Call& call) {
+    const auto& list = phases_[size_t(phase)];
+    size_t i = 0;
+    while (i < list.size()) {
+        Component* c = list[i];
+        const uint64_t order = c->order_;
+        const uint64_t version = phasesVersion_;
+        guarded(c, hook, [&] { call(*c); });
+        if (phasesVersion_ == version) {
+            ++i;
+            continue;
+        }
+        // The call switched components on or off (itself included): go on with the first one
+        // created after it, as a walk over every component in creation order would.
+        i = size_t(std::upper_bound(
+                       list.begin(), list.end(), order,
+                       [](uint64_t o, const Component* x) { return o < x->creationOrder(); }) -
+                   list.begin());
+    }
+}
+
 void World::runFixedUpdate() {
     clock.inFixedStep = true;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled())
-            guarded(c, "fixedUpdate", [c] { c->fixedUpdate(); });
-    }
+    runPhase(kFixedUpdatePhase, "fixedUpdate", [](Component& c) { c.fixedUpdate(); });
     clock.inFixedStep = false;
     ++clock.fixedSteps;
 }
 
 void World::runUpdate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "update", [c] { c->update(); });
-    }
+    runPhase(kUpdatePhase, "update", [](Component& c) { c.update(); });
 }
 
 void World::applicationFocusChanged(bool hasFocus) {
@@ -369,18 +425,11 @@ void World::applicationPauseChanged(bool paused) {
 }
 
 void World::runLateUpdate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled())
-            guarded(c, "lateUpdate", [c] { c->lateUpdate(); });
-    }
+    runPhase(kLateUpdatePhase, "lateUpdate", [](Component& c) { c.lateUpdate(); });
 }
 
 void World::runGui(const std::function<void(Component&)>& call) {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(c, "onGui", [&] { call(*c); });
-    }
+    runPhase(kGuiPhase, "onGui", call);
 }
 
 void World::schedule(Component* who, std::function<void()> fn, float delaySeconds) {

@@ -2,6 +2,7 @@
 // The running game's state: the build list, the active scene and the scene that survives loads, the
 // component lifecycle, time, delayed calls, the destroy queue and scene loading. One World exists
 // at a time; the static facades below (Time, SceneManager, ...) reach it.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -129,7 +130,19 @@ class World {
     void componentEnabledChanged(Component& c);
     const std::vector<Component*>& components() const { return components_; }
 
+    // The per-frame phases that keep a list of their running components (started, enabled, on an
+    // active object, with the hook overridden), in creation order.
+    static constexpr int kFixedUpdatePhase = 0, kUpdatePhase = 1, kLateUpdatePhase = 2,
+                         kGuiPhase = 3;
+    static constexpr int kPhaseCount = 4;
+    const std::vector<Component*>& phaseList(int phase) const { return phases_[size_t(phase)]; }
+    void hookIdle(Component& c, int phase);
+
   private:
+    template <class Call>
+    void runPhase(int phase, const char* hook, const Call& call);
+    void startRunning(Component& c);
+    void stopRunning(Component& c);
     void activate(Component& c);
     void deactivate(Component& c);
     void destroyNow(GameObject& object);
@@ -158,6 +171,9 @@ class World {
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> components_;  // creation order; only shrinks at end of frame
+    std::array<std::vector<Component*>, kPhaseCount> phases_;  // sorted by Component::order_
+    uint64_t phasesVersion_ = 0;  // bumped on every change of a phase list
+    uint64_t nextOrder_ = 0;
     std::vector<Component*> pendingActivation_;
     std::vector<Component*> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;  // handles: a child goes with an earlier root

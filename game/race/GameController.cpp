@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/ads/AdsPru.h"
 #include "game/core/PrefsKeys.h"
@@ -57,8 +58,16 @@ void GameController::onEnable() {
     coches.at(static_cast<size_t>(car))->setActive(true);
 
     const int32_t level = PrefsStore::ReadInt(keys::kLevelActual);
+    bool found = false;
     for (size_t i = 0; i < levels.size(); ++i)
-        if (static_cast<int64_t>(i) == level) levels.at(i)->setActive(true);
+        if (static_cast<int64_t>(i) == level) {
+            levels.at(i)->setActive(true);
+            found = true;
+        }
+    // Nothing is activated for it, as the rules say; the scene's own fall-off volume ends the run.
+    if (!found)
+        engine::log::warn("race: the stored track index " + std::to_string(level) +
+                          " names no track; the car has no ground under it");
 
     if (!target) target = gameObject().getComponent<vehicle::VehicleController>();
 }

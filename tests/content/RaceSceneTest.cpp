@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
@@ -84,10 +85,12 @@ TEST_F(RaceScene, ControllerHoldsEveryCarAndTrackInOrder) {
     open();
     auto& gc = controller();
     ASSERT_EQ(gc.coches.size(), 8u);
-    ASSERT_EQ(gc.levels.size(), 7u);
+    // The seven tracks, then the practice pad as index 7.
+    ASSERT_EQ(gc.levels.size(), 8u);
+    EXPECT_EQ(gc.levels[7]->name, content::PracticePad::kObjectName);
     for (size_t i = 0; i < gc.coches.size(); ++i)
         EXPECT_EQ(gc.coches[i]->name, content::RaceCars::objectName(static_cast<int>(i)));
-    for (size_t i = 0; i < gc.levels.size(); ++i) {
+    for (size_t i = 0; i < 7; ++i) {
         const auto* info = gc.levels[i]->getComponent<content::TrackInfo>();
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(&info->data(), contenttest::raceContent().tracks[i].get());
