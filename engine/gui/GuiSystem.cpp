@@ -57,6 +57,13 @@ void GuiSystem::gui() {
     const Vec2 last = Input::pointerPositionTopLeft();
     GuiPass layout(GuiEvent{GuiEventType::Layout, last, 0});
     runPass(layout);
+    if (!ImGuiOverlay::listsWanted()) {
+        // Headless: the repaint pass still runs for the game's code, with nothing to draw into.
+        GuiPass repaint(GuiEvent{GuiEventType::Repaint, last, 0});
+        runPass(repaint);
+        lastVertices_ = 0;
+        return;
+    }
     ImGuiOverlay& overlay = ImGuiOverlay::instance();
     overlay.begin(*list_);
     GuiPass repaint(GuiEvent{GuiEventType::Repaint, last, 0}, list_.get());

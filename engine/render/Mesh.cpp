@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/GraphicsDevice.h"
@@ -33,6 +34,19 @@ SubMesh Mesh::submesh(int i) const {
     if (submeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
     if (i < 0 || i >= static_cast<int>(submeshes.size())) return {};
     return submeshes[i];
+}
+
+void Mesh::markVerticesChanged(size_t first, size_t count) {
+    const size_t end = first + count;
+    if (uploadedVersion_ == version_) {
+        partialOnly_ = true;
+        partialFirst_ = first;
+        partialEnd_ = end;
+    } else if (partialOnly_) {
+        partialFirst_ = std::min(partialFirst_, first);
+        partialEnd_ = std::max(partialEnd_, end);
+    }
+    ++version_;
 }
 
 void Mesh::recalculateBounds() {
@@ -70,6 +84,7 @@ bool Mesh::bind() {
         vbo_ = names[0];
         ibo_ = names[1];
         glGeneration_ = GraphicsDevice::generation();
+        partialOnly_ = false;  // new buffers need everything
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
@@ -91,13 +106,24 @@ bool Mesh::bind() {
     }
     if (uploadedVersion_ != version_) {
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
-                     vertices.data(), GL_STATIC_DRAW);
-        // The element buffer binding is part of the vertex array, which is bound.
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
+        if (partialOnly_ && uploadedVertices_ == vertices.size() &&
+            uploadedIndices_ == indices.size() && partialEnd_ <= vertices.size() &&
+            partialFirst_ < partialEnd_) {
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(partialFirst_ * sizeof(Vertex)),
+                            static_cast<GLsizeiptr>((partialEnd_ - partialFirst_) * sizeof(Vertex)),
+                            vertices.data() + partialFirst_);
+        } else {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                         vertices.data(), GL_STATIC_DRAW);
+            // The element buffer binding is part of the vertex array, which is bound.
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                         GL_STATIC_DRAW);
+        }
         uploadedVersion_ = version_;
+        uploadedVertices_ = vertices.size();
+        uploadedIndices_ = indices.size();
+        partialOnly_ = false;
     }
     return true;
 }
@@ -105,8 +131,9 @@ bool Mesh::bind() {
 void Mesh::drawSubmesh(int i) const {
     SubMesh s = submesh(i);
     if (s.indexCount == 0 || s.indexStart + s.indexCount > indices.size()) return;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(s.indexStart) * sizeof(uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<uintptr_t>(s.indexStart) * sizeof(uint32_t)));
 }
 
 void Mesh::releaseGpu() {

@@ -25,7 +25,7 @@ struct SubMesh {
 };
 
 class Mesh {
-public:
+  public:
     Mesh() = default;
     explicit Mesh(std::string name) : name(std::move(name)) {}
     ~Mesh();
@@ -47,20 +47,32 @@ public:
     void recalculateBounds();
     // Smooth normals from the triangles (area weighted), for meshes built without them.
     void recalculateNormals();
+    // Grows the bounds (for meshes edited in place that never shrink their box).
+    void encapsulateBounds(const Bounds& b) { bounds_.encapsulate(b); }
     // Call after editing the arrays so the GPU copy is refreshed before the next draw.
-    void markDirty() { ++version_; }
+    void markDirty() {
+        ++version_;
+        partialOnly_ = false;
+    }
+    // Only vertices [first, first + count) changed since the last upload, the array sizes did not:
+    // the next draw sends just those (a ring buffer of marks writes one segment a frame).
+    void markVerticesChanged(size_t first, size_t count);
 
-    // GPU side (no-ops without a graphics context): binds the vertex array, uploading first if needed.
+    // GPU side (no-ops without a graphics context): binds the vertex array, uploading first if
+    // needed.
     bool bind();
     // Draws one submesh; bind() first.
     void drawSubmesh(int i) const;
 
-private:
+  private:
     void releaseGpu();
 
     Bounds bounds_;
     uint64_t version_ = 0;
     uint64_t uploadedVersion_ = ~uint64_t(0);
+    size_t uploadedVertices_ = 0, uploadedIndices_ = 0;
+    bool partialOnly_ = false;  // the change since the upload is the range below
+    size_t partialFirst_ = 0, partialEnd_ = 0;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     uint32_t glGeneration_ = 0;
 };

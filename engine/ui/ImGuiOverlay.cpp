@@ -112,6 +112,8 @@ bool ImGuiOverlay::hasGlyph(unsigned codepoint) const {
 
 void ImGuiOverlay::setGraphicsAllowed(bool allowed) { graphicsAllowed = allowed; }
 
+bool ImGuiOverlay::listsWanted() { return graphicsAllowed; }
+
 bool ImGuiOverlay::ensureGraphics() {
     if (!graphicsAllowed || !GraphicsDevice::active()) return false;
     if (!context_) {

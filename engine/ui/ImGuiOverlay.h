@@ -1,8 +1,8 @@
 #pragma once
 // The drawing back end shared by the UI canvases and the immediate-mode GUI (engine-internal: only
 // engine/ui and engine/gui include this). Widgets become Dear ImGui draw lists; the lists are drawn
-// with ImGui's OpenGL 3 back end when a GL context is current and are simply dropped otherwise, so
-// a headless run does all the same work up to the GPU.
+// with ImGui's OpenGL 3 back end when a GL context is current and are simply dropped otherwise.
+// Under --headless (graphics not allowed) the lists are not built at all.
 //
 // Only the font atlas, the draw lists and the GL back end are used; there is no ImGui window frame,
 // so nothing of ImGui's own input handling or windows runs.
@@ -34,6 +34,9 @@ class ImGuiOverlay {
 
     // Lets the app keep the overlay off the GPU (headless) or allow it again (default: allowed).
     static void setGraphicsAllowed(bool allowed);
+    // False once the app has kept the overlay off the GPU: nothing will ever draw the lists, so
+    // the UI and the GUI skip building them (layout, hit testing and every GUI pass still run).
+    static bool listsWanted();
     // Releases the GL objects; call while the context is still current, before destroying it.
     void shutdownGraphics();
 

@@ -85,8 +85,14 @@ void UiSystem::handlePointers(const std::vector<PointerEvent>& events) {
 }
 
 void UiSystem::renderOverlay() {
-    ImGuiOverlay& overlay = ImGuiOverlay::instance();
     tree_.build();
+    lastWidgets_ = tree_.nodes().size();
+    if (!ImGuiOverlay::listsWanted()) {
+        lastVertices_ = 0;
+        lastDrawn_ = false;
+        return;
+    }
+    ImGuiOverlay& overlay = ImGuiOverlay::instance();
     overlay.begin(*list_);
     UiPainter::paint(tree_, *list_);
     lastWidgets_ = tree_.nodes().size();

@@ -1,6 +1,7 @@
 #include "game/paint/ColorPicker.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/scene/World.h"
@@ -122,7 +123,8 @@ void ColorPicker::slide() {
     if (!opening && mState != ESTATE::Hidding) return;
     const float from = static_cast<float>(opening ? sizeHidden : sizeFull);
     const float to = static_cast<float>(opening ? sizeFull : sizeHidden);
-    const float t = dt / animTime;
+    // A slide time of zero (or below) set in the scene means no slide, never a 0/0 size.
+    const float t = animTime > 0.0f ? dt / animTime : std::numeric_limits<float>::infinity();
     sizeCurr = from + (to - from) * std::clamp(t, 0.0f, 1.0f);
     if (t > 1.0f) mState = opening ? ESTATE::Showed : ESTATE::Hidden;
     dt += engine::Time::deltaTime();

@@ -222,6 +222,26 @@ TEST(ColorPicker, SlidesOpenAndClosedOverAnimTime) {
     EXPECT_EQ(s.picker->sizeCurr, 20.0f);
 }
 
+// A slide time of zero set in the scene: one pass ends the slide, the size never becomes 0/0.
+TEST(ColorPicker, NoSlideTimeOpensAndClosesAtOnce) {
+    uitest::UiTestWorld w;
+    PickerScene s(w);
+    s.picker->animTime = 0.0f;
+    engine::GuiPass release(engine::GuiEvent{engine::GuiEventType::Release, kClosedSquare, 1});
+    s.picker->_DrawGUI(release);
+    ASSERT_EQ(s.picker->mState, ESTATE::Showing);
+    engine::GuiPass layout(engine::GuiEvent{engine::GuiEventType::Layout, kClosedSquare, 0});
+    s.picker->_DrawGUI(layout);
+    EXPECT_EQ(s.picker->mState, ESTATE::Showed);
+    EXPECT_EQ(s.picker->sizeCurr, 200.0f);
+    engine::GuiPass press(engine::GuiEvent{engine::GuiEventType::Press, kOutside, 1});
+    s.picker->_DrawGUI(press);
+    EXPECT_EQ(s.picker->mState, ESTATE::Hidding);
+    s.picker->_DrawGUI(layout);
+    EXPECT_EQ(s.picker->mState, ESTATE::Hidden);
+    EXPECT_EQ(s.picker->sizeCurr, 20.0f);
+}
+
 TEST(ColorPicker, PressPreviewsDragAppliesReleaseAppliesAndCloses) {
     uitest::UiTestWorld w;
     PickerScene s(w);

@@ -6,6 +6,10 @@
 #include "UiTestWorld.h"
 #include "engine/gui/GuiPass.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ImGuiOverlay.h"
+#include "engine/ui/UiFactory.h"
 
 using engine::GuiEvent;
 using engine::GuiEventType;
@@ -129,3 +133,26 @@ TEST(GuiPass, OnlyRepaintDraws) {
 }
 
 }  // namespace
+
+// Kept off the GPU (as --headless keeps it), nothing is ever drawn: no draw lists are built, but
+// the layout, the hit testing and every GUI pass the game's code sees still run.
+TEST(GuiPass, OffTheGpuNoListsAreBuiltAndEverythingElseRuns) {
+    struct Restore {
+        ~Restore() { engine::ImGuiOverlay::setGraphicsAllowed(true); }
+    } restore;
+    engine::ImGuiOverlay::setGraphicsAllowed(false);
+    uitest::UiTestWorld w;
+    BoxDrawer& d = w.scene().createObject("Overlay").addComponent<BoxDrawer>();
+    engine::Canvas& canvas = engine::UiFactory::canvas(w.scene(), "Canvas");
+    engine::Button& b = engine::UiFactory::button(canvas.gameObject(), "B", "Go", Vec2(0.5f),
+                                                  Vec2(0.0f), Vec2(200.0f, 80.0f));
+    int clicks = 0;
+    b.onClick.add([&] { ++clicks; });
+    w.frame();
+    w.tap(640.0f, 360.0f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(w.ui.lastWidgetCount(), 2u);
+    EXPECT_EQ(w.ui.lastVertexCount(), 0u);
+    EXPECT_EQ(w.gui.lastVertexCount(), 0u);
+    EXPECT_EQ(d.repaints, 2);
+}
