@@ -324,6 +324,43 @@ bool PrefsDatabase::readStore(const std::string& path, PrefsValues& values, std:
     return ok && !probe.fresh_;
 }
 
+bool PrefsDatabase::writeStandalone(const std::string& path, const PrefsValues& values,
+                                    std::string& error) {
+    error = prefs_files::createPrivateFile(path, true);
+    if (!error.empty()) return false;
+    PrefsDatabase out(path);
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(fileUri(path, "").c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+    bool ok = rc == SQLITE_OK;
+    if (ok) {
+        harden(db);
+        ok = out.exec(db, kCreateSchema) && out.exec(db, "BEGIN IMMEDIATE") &&
+             sqlite3_prepare_v2(db, "INSERT INTO prefs (key, value) VALUES (?1, ?2)", -1,
+                                &out.upsert_, nullptr) == SQLITE_OK;
+        for (auto it = values.begin(); ok && it != values.end(); ++it) {
+            sqlite3_reset(out.upsert_);
+            sqlite3_bind_text(out.upsert_, 1, it->first.data(), static_cast<int>(it->first.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_int(out.upsert_, 2, it->second);
+            ok = sqlite3_step(out.upsert_) == SQLITE_DONE;
+        }
+        sqlite3_finalize(out.upsert_);
+        out.upsert_ = nullptr;
+        ok = ok && out.exec(db, "COMMIT");
+        if (!ok && out.error_.empty()) out.error_ = describeError(db, sqlite3_errcode(db));
+    } else {
+        out.error_ = describeError(db, rc);
+    }
+    sqlite3_close_v2(db);
+    if (!ok) {
+        error = out.error_;
+        std::remove(path.c_str());
+    }
+    return ok;
+}
+
 bool PrefsDatabase::startWriting(sqlite3* db) {
     if (sqlite3_db_readonly(db, "main") == 1) {
         error_ = "the file is read-only";
@@ -407,7 +444,7 @@ bool PrefsDatabase::copyTo(const std::string& target) {
         error_ = "the store is not open";
         return false;
     }
-    error_ = prefs_files::createPrivateFile(target);
+    error_ = prefs_files::createPrivateFile(target, true);
     if (!error_.empty()) return false;
     sqlite3* out = nullptr;
     int rc =

@@ -53,6 +53,9 @@ class PrefsDatabase {
 
     // Judges the file at `path` without changing it: its values on success, else why not.
     static bool readStore(const std::string& path, PrefsValues& values, std::string& error);
+    // Writes `values` as a new store at `path` (which must not exist), a single private file.
+    static bool writeStandalone(const std::string& path, const PrefsValues& values,
+                                std::string& error);
 
     // The log is checkpointed after this many commits and cut back to kLogSizeLimit, so that it
     // stays a few pages long however long a race runs.

@@ -18,7 +18,8 @@ std::string ensureDirectory(const std::string& dir);
 
 // Creates `path` empty with mode 0600 unless it exists. SQLite gives its -wal and -shm files the
 // mode of the main file, so this keeps all three private.
-std::string createPrivateFile(const std::string& path);
+// With `mustBeNew`, a file already there is an error rather than accepted.
+std::string createPrivateFile(const std::string& path, bool mustBeNew = false);
 
 // Renames `path` to `path.corrupt-YYYYMMDD-HHMMSS` (never over an earlier one), taking its -wal and
 // -shm companions along: left behind, a log could be replayed into the new store.
