@@ -9,6 +9,7 @@
 
 #include "PrefsTestSupport.h"
 #include "engine/prefs/PrefsTransfer.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Prefs;
 
@@ -48,7 +49,7 @@ TEST(PrefsBackup, DamagedStoreIsReplacedByTheNewestGoodBackup) {
     session(dir, 20);
     prefs_test::writeFile(generation(dir, 1), "scribbled over");
     prefs_test::writeFile(dir.store(), "scribbled over too");
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     auto prefs = Prefs::openFile(dir.path());
     EXPECT_EQ(prefs->readInt("moneyAmount"), 10);
     const auto warnings = log.warnings();

@@ -14,6 +14,7 @@
 
 #include "PrefsTestSupport.h"
 #include "WriterProcess.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using prefs_test::waitForByte;
 
 TEST(PrefsCrash, KilledWriterLeavesAConsistentStore) {
     prefs_test::TempDir dir;
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     std::mt19937 rng(1187);
     std::uniform_int_distribution<int> killAfterMs(0, 60);
     int32_t lastRound = 0;
@@ -67,7 +68,7 @@ TEST(PrefsCrash, SecondCopyOfTheGamePlaysFromMemory) {
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(waitForByte(ready));
 
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     {
         auto second = engine::Prefs::openFile(dir.path());
         EXPECT_GE(second->readInt("k0"), 1);

@@ -5,6 +5,7 @@
 
 #include "FaultVfs.h"
 #include "PrefsTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Prefs;
 using prefs_test::Fault;
@@ -25,7 +26,7 @@ TEST_P(PrefsFaultTest, KeepsProgressInMemoryAndTheLastGoodFileUntilTheDiskRecove
     const FaultCase& c = GetParam();
     prefs_test::FaultVfs vfs;  // outlives every connection below
     prefs_test::TempDir dir;
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     auto prefs = Prefs::openFile(dir.path());
     prefs->writeInt("moneyAmount", 100);
     prefs->writeInt("GlobalDriftPoints", 500);
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, PrefsFaultTest, ::testing::ValuesIn(faultCases(
 TEST(PrefsFault, FullDiskAtStartIsCalledAFullDisk) {
     prefs_test::FaultVfs vfs;
     prefs_test::TempDir dir;
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     vfs.arm(Fault::DiskFull, 1, true);
     {
         auto prefs = Prefs::openFile(dir.path());

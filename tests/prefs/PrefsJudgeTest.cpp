@@ -9,6 +9,7 @@
 
 #include "FaultVfs.h"
 #include "PrefsTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Prefs;
 
@@ -49,7 +50,7 @@ TEST_P(PrefsJudgeTest, DamagedStoreLeavesWithItsLogByteForByte) {
     const std::string file = prefs_test::readFile(dir.store());
     const std::string log = prefs_test::readFile(dir.store() + "-wal");
 
-    prefs_test::LogCapture capture;
+    testsupport::LogCapture capture;
     {
         auto prefs = Prefs::openFile(dir.path());
         EXPECT_TRUE(prefs->entries().empty());
@@ -82,7 +83,7 @@ TEST(PrefsJudge, StoreThatCannotBeReadIsLeftExactlyAsItWas) {
     const std::string file = prefs_test::readFile(dir.store());
     const std::string log = prefs_test::readFile(dir.store() + "-wal");
 
-    prefs_test::LogCapture capture;
+    testsupport::LogCapture capture;
     vfs.arm(prefs_test::Fault::ReadError, 1, true);
     {
         auto prefs = Prefs::openFile(dir.path());
@@ -116,7 +117,7 @@ TEST_P(PrefsSymlinkTest, IsNeverFollowed) {
     }
     ASSERT_EQ(::symlink(target.c_str(), dir.store().c_str()), 0);
 
-    prefs_test::LogCapture capture;
+    testsupport::LogCapture capture;
     {
         auto prefs = Prefs::openFile(dir.path());
         prefs->writeInt("moneyAmount", 5);
