@@ -19,7 +19,10 @@ constexpr int kAboveEverything = 1000;
 
 void HouseAdView::update() {
     // The key counts only once the player could see the button: tested before it appears.
-    if (closeButton->activeInHierarchy() && engine::Input::keyDown(engine::Key::Escape)) {
+    const bool back = engine::Input::overlayKeyDown(engine::Key::Escape) ||
+                      engine::Input::overlayGamepadButtonDown(engine::GamepadButton::East) ||
+                      engine::Input::overlayGamepadButtonDown(engine::GamepadButton::Back);
+    if (closeButton->activeInHierarchy() && back) {
         close();
         return;
     }
