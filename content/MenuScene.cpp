@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/AdController.h"
+#include "content/GameLinks.h"
 #include "content/MenuPaintPanel.h"
 #include "content/MenuShowroom.h"
 #include "content/MenuWidgets.h"
@@ -273,7 +274,7 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
                           game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "SettingsCanvas", 10).gameObject();
     dimmer(root, 0.55f);
-    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, -10}, {760, 450}).gameObject();
+    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, -30}, {760, 520}).gameObject();
     label(p, "Title", "Settings", kTop, {0, -18}, {600, 64}, 48.0f);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
@@ -326,6 +327,8 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
         .onClick.add(menu, &game::MenuManager::buttonOpenAdsSettings);
     button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -330}, {330, 60})
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
+    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -410}, {330, 60})
+        .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
     return root;
 }
 
