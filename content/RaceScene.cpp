@@ -4,7 +4,11 @@
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceControlsHint.h"
+<<<<<<< HEAD
 #include "content/RaceGhost.h"
+=======
+#include "content/RaceFeedbackHud.h"
+>>>>>>> main
 #include "content/RaceHud.h"
 #include "content/ReplayViewer.h"
 #include "content/TrackBuilder.h"
@@ -30,6 +34,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& controller = controllerObject.addComponent<game::GameController>();
 
     RaceHud hud = RaceHud::build(scene, controller);
+    RaceFeedbackHud::build(scene, hud, controller);
     controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
     buildControlsHint(scene);
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
