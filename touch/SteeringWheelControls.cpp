@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -21,12 +22,6 @@ namespace {
 float held(const engine::Ref<engine::Button>& b) {
     const engine::Button* button = b.get();
     return button && button->pressed() ? 1.0f : 0.0f;
-}
-
-float wrap180(float deg) {
-    while (deg > 180.0f) deg -= 360.0f;
-    while (deg < -180.0f) deg += 360.0f;
-    return deg;
 }
 
 }  // namespace
@@ -56,12 +51,14 @@ void SteeringWheelControls::buildWidgets() {
     engine::Image& img = engine::UiFactory::image(root, "SteeringWheel", bottomLeft,
                                                   Vec2(40.0f, 30.0f), Vec2(300.0f, 300.0f));
     img.texture = WheelTexture::get();
+    // Translucent: the road under a thumb-sized wheel stays in sight.
+    img.color = engine::Color(1.0f, 1.0f, 1.0f, 0.45f);
     // The wheel turns about its centre, whatever corner it is anchored by.
     auto& rt = *img.gameObject().getComponent<engine::RectTransform>();
     rt.pivot = Vec2(0.5f);
     rt.anchoredPosition = Vec2(40.0f + 150.0f, 30.0f + 150.0f);
     engine::Button& w = img.gameObject().addComponent<engine::Button>();
-    w.pressedTint = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    w.pressedTint = engine::Color(1.0f, 1.0f, 1.0f, 0.7f);
     wheelImage = &img;
     wheel = &w;
     throttle = &ControlStyle::pad(root, "ButtonThrottle", "GAS", bottomRight, Vec2(-40.0f, 40.0f),
@@ -91,7 +88,7 @@ void SteeringWheelControls::update() {
             float a = glm::degrees(std::atan2(d.y, d.x));
             if (grabbedBy_ == pointer) {
                 // Counter-clockwise finger motion turns the wheel left.
-                fingerAngle_ -= wrap180(a - lastPointerAngle_);
+                fingerAngle_ -= engine::wrapDegrees(a - lastPointerAngle_);
             } else {
                 fingerAngle_ = angle_;  // a new grab takes the wheel where it stands
             }

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
-#include "tests/audio/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Mixer;
 using engine::Voice;
-using namespace audiotest;
 
 namespace {
 constexpr int kRate = 48000;
@@ -37,6 +37,7 @@ bool allZero(const std::vector<float>& v, size_t from = 0) {
 }  // namespace
 
 struct GainCase {
+    const char* name;
     float volume, pan, master;
 };
 
@@ -59,10 +60,16 @@ TEST_P(MixerGain, VolumePanAndMasterSetTheChannelLevels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MixerGain,
-                         ::testing::Values(GainCase{1.0f, 0.0f, 1.0f}, GainCase{0.4f, 0.0f, 1.0f},
-                                           GainCase{1.0f, -1.0f, 1.0f}, GainCase{1.0f, 1.0f, 1.0f},
-                                           GainCase{0.8f, 0.5f, 1.0f}, GainCase{1.0f, -0.25f, 0.5f},
-                                           GainCase{1.0f, 0.0f, 0.0f}));
+                         ::testing::Values(GainCase{"FullCentre", 1.0f, 0.0f, 1.0f},
+                                           GainCase{"QuieterCentre", 0.4f, 0.0f, 1.0f},
+                                           GainCase{"HardLeft", 1.0f, -1.0f, 1.0f},
+                                           GainCase{"HardRight", 1.0f, 1.0f, 1.0f},
+                                           GainCase{"QuieterHalfRight", 0.8f, 0.5f, 1.0f},
+                                           GainCase{"SlightlyLeftAtHalfMaster", 1.0f, -0.25f, 0.5f},
+                                           GainCase{"MasterMuted", 1.0f, 0.0f, 0.0f}),
+                         [](const ::testing::TestParamInfo<GainCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(Mixer, VolumeChangesAreRampedNotStepped) {
     auto m = Mixer::create(kRate);
@@ -99,7 +106,7 @@ TEST(Mixer, PauseFadesToExactSilenceAndFreezesVoices) {
 
 TEST(Mixer, HasSixteenVoicesAndSaysOnceWhenFull) {
     auto m = Mixer::create(kRate);
-    LogCapture log;
+    testsupport::LogCapture log;
     std::vector<Voice> voices;
     for (int i = 0; i < Mixer::kMaxVoices; ++i) {
         voices.push_back(m->createVoice(constant(0.01f)));
@@ -107,7 +114,7 @@ TEST(Mixer, HasSixteenVoicesAndSaysOnceWhenFull) {
     }
     EXPECT_FALSE(m->createVoice(constant(0.01f)));
     EXPECT_FALSE(m->playOneShot(constant(0.01f), 0.1));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(m->activeVoices(), Mixer::kMaxVoices);
 
     voices[3].destroy();
@@ -170,15 +177,15 @@ TEST(Mixer, AFailingGeneratorIsMutedAndReportedOnce) {
         throw std::runtime_error("broken synth");
     });
     Voice good = m->createVoice(constant(0.25f));
-    LogCapture log;
+    testsupport::LogCapture log;
     auto out = mix(*m, 256);
     EXPECT_NEAR(out[0], 0.25f, 1e-6f);
     m->reapFinished();
     mix(*m, 256);
     m->reapFinished();
     EXPECT_EQ(throws, 1);
-    EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.levels.at(0), engine::LogLevel::Error);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.levels().at(0), engine::LogLevel::Error);
     EXPECT_TRUE(bad);  // its owner still holds it; it just stays quiet
 }
 
