@@ -210,6 +210,10 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
                     continue;
                 }
                 const float depth = glm::distance(centre, camPos);
+                if (r->drawDistance > 0.0f && depth - radius > r->drawDistance) {
+                    ++stats_.culled;
+                    continue;
+                }
                 opaque_.push_back({r, model, depth});
             } else if (auto* e = dynamic_cast<ParticleEmitter*>(c)) {
                 if (e->isActiveAndEnabled() && !e->particles().empty()) emitters_.push_back(e);

@@ -21,6 +21,10 @@ public:
     // Material i paints submesh i; a submesh past the end of the list uses the last material.
     std::vector<std::shared_ptr<Material>> materials;
 
+    // Not drawn when every point of it is further than this from the camera (m; 0 = any distance):
+    // for things lost in the fog or too small to see out there.
+    float drawDistance = 0.0f;
+
     // A soft dark disc on the ground below the object: the cheap shadow of cars and props.
     bool castsBlobShadow = false;
     float blobShadowSize = 1.15f;     // disc size relative to the object's footprint
