@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "adnet/Interstitial.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 
 namespace adnet {
@@ -26,7 +27,9 @@ std::mutex g_queueMutex;
 std::vector<Posted> g_queue;
 
 void applyHold() {
-    if (engine::World::exists()) engine::World::current().gameHeld = !g_onScreen.empty();
+    const bool held = !g_onScreen.empty();
+    if (engine::World::exists()) engine::World::current().gameHeld = held;
+    engine::Input::setKeysCaptured(held);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // interstitial, the queue through which a backend reports from any thread, and the once-a-frame
 // delivery of those reports on the main thread. While any interstitial is on screen the runtime
 // holds the game (World::gameHeld: no game time passes, audio paused) without touching the game's
-// own time scale, so whatever the game asked for meanwhile holds once the ad closes.
+// own time scale, so whatever the game asked for meanwhile holds once the ad closes; and the keys
+// and game controller are the ad's alone (engine::Input::setKeysCaptured).
 #include <memory>
 #include <mutex>
 #include <unordered_map>

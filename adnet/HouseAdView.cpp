@@ -19,7 +19,10 @@ constexpr int kAboveEverything = 1000;
 
 void HouseAdView::update() {
     // The key counts only once the player could see the button: tested before it appears.
-    if (closeButton->activeInHierarchy() && engine::Input::keyDown(engine::Key::Escape)) {
+    const bool back = engine::Input::overlayKeyDown(engine::Key::Escape) ||
+                      engine::Input::overlayGamepadButtonDown(engine::GamepadButton::East) ||
+                      engine::Input::overlayGamepadButtonDown(engine::GamepadButton::Back);
+    if (closeButton->activeInHierarchy() && back) {
         close();
         return;
     }
@@ -54,7 +57,7 @@ HouseAdView& HouseAdView::build(const HouseAdCreative& creative, float closeAfte
     panel.cornerRadius = 28.0f;
     engine::GameObject& p = panel.gameObject();
     engine::Image& stripe =
-        UiFactory::image(p, "AdStripe", {0.5f, 1.0f}, {0, 0}, {1040, 14}, creative.accent);
+        UiFactory::image(p, "AdStripe", {0.5f, 1.0f}, {0, -10}, {960, 10}, creative.accent);
     stripe.raycastTarget = false;
 
     engine::Text& badge = UiFactory::text(p, "AdBadge", "AD", {0.0f, 1.0f}, {28, -34}, {70, 34},

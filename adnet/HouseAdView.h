@@ -4,7 +4,7 @@
 // be pressed. Its close button `ButtonCloseAd` appears once the ad has been up for
 // `closeAfterSeconds` of the frame clock's unscaled time (real time in play; exactly 1/60 s a frame
 // in scripted runs, so scripts see it at a fixed frame). From then on Escape (Back on Android)
-// closes it too; before that the key does nothing.
+// (a game controller's B or Back) closes it too; before that the key does nothing.
 #include <functional>
 
 #include "adnet/HouseAdCreative.h"

@@ -70,6 +70,10 @@ int run(int argc, char** argv) {
     std::string error;
     auto engineHost = engine::EngineHost::create(config, &error);
     if (!engineHost) return fail(error);
+    // From here on a stop request goes through the normal shutdown, which flushes saved progress
+    // (installed after the engine, whose window layer sets handlers of its own).
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
 
     content::GameSettings settings;
     settings.adFillMs = o.adFillMs;
@@ -93,9 +97,6 @@ int run(int argc, char** argv) {
 
     int first = o.sceneName.empty() ? 0 : engineHost->world().buildIndexOf(o.sceneName);
     engineHost->world().loadSceneNow(first);
-
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
 
     int status = 0;
     if (!o.scriptPath.empty()) {

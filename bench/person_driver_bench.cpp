@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 
@@ -73,6 +74,8 @@ class KeyCar {
         const DriftAssist::Controls c =
             assist_.apply(level_, model_.setup().assists, r, {ramped_, throttle});
         model_.controls.steer = c.steer;
+        lastSteer = c.steer;
+        lastThrottle = c.throttle;
         model_.controls.throttle = c.throttle;
         model_.controls.brake = 0.0f;
         model_.controls.handbrake = handbrake;
@@ -82,6 +85,7 @@ class KeyCar {
                              body_.angularVelocity.z);
         body_.rotation = glm::normalize(body_.rotation + 0.5f * kDt * (spin * body_.rotation));
     }
+    float lastSteer = 0.0f, lastThrottle = 0.0f;  // what the car received
     float angle() const { return model_.speedAngle(); }
     float speed() const { return model_.speed(); }
 
@@ -115,6 +119,8 @@ struct Outcome {
     float longestHold = 0.0f;  // s within 25-45 deg in a row
     bool spun = false;
 };
+
+FILE* traceOut = nullptr;  // DRIFT_HABIT_TRACE=N: one habit's run, step by step
 
 // The driver sees the car `delay` late.
 Outcome drive(const vehicle::CarSetup& setup, DriftAssist::Level level, const Habit& h, float delay,
@@ -160,6 +166,12 @@ Outcome drive(const vehicle::CarSetup& setup, DriftAssist::Level level, const Ha
             if (h.throttleWay == 3 && growth > 40.0f) throttle = 0.0f;
         }
         car.step(steer, throttle, handbrake);
+        if (traceOut && i % 6 == 0)
+            std::fprintf(
+                traceOut,
+                "t %.2f seen %6.1f real %6.1f key %2d thr %.0f v %.1f -> steer %5.2f thr %.2f\n", t,
+                a, car.angle(), steer, throttle, car.speed() * 3.6f, car.lastSteer,
+                car.lastThrottle);
         const float real = std::fabs(car.angle());
         if (real > 100.0f) {
             out.spun = true;
@@ -184,8 +196,11 @@ float settleTime(const vehicle::CarSetup& setup, DriftAssist::Level level) {
 }
 
 vehicle::CarSetup loadCar(int n) {
-    char path[256];
-    std::snprintf(path, sizeof path, "%s/content/cars/car%02d.json", DRIFT_SOURCE_DIR, n);
+    // DRIFT_CONTENT_DIR points at another copy of content/, as it does for the game.
+    const char* dir = std::getenv("DRIFT_CONTENT_DIR");
+    const std::string root = dir ? std::string(dir) : std::string(DRIFT_SOURCE_DIR) + "/content";
+    char path[512];
+    std::snprintf(path, sizeof path, "%s/cars/car%02d.json", root.c_str(), n);
     auto r = vehicle::CarSetupJson::load(path);
     if (!r) {
         std::fprintf(stderr, "%s\n", r.error.c_str());
@@ -195,6 +210,26 @@ vehicle::CarSetup loadCar(int n) {
 }
 
 void HabitTables(benchmark::State& state) {
+    if (const char* env = std::getenv("DRIFT_HABIT_TRACE")) {
+        int carNo = 1, level = 1, index = 0;
+        std::sscanf(env, "%d,%d,%d", &carNo, &level, &index);
+        traceOut = stdout;
+        drive(loadCar(carNo), static_cast<DriftAssist::Level>(level), habit(index), 0.15f);
+        traceOut = nullptr;
+        return;
+    }
+    // DRIFT_HABITS=CAR,LEVEL lists each habit's outcome at 150 ms for tuning.
+    if (const char* env = std::getenv("DRIFT_HABITS")) {
+        int carNo = 1, level = 1;
+        std::sscanf(env, "%d,%d", &carNo, &level);
+        const vehicle::CarSetup setup = loadCar(carNo);
+        for (int i = 0; i < 144; ++i) {
+            const Habit h = habit(i);
+            const Outcome o = drive(setup, static_cast<DriftAssist::Level>(level), h, 0.15f);
+            std::printf("habit %3d tap %.1f gap %.1f react %2.0f foot %d: hold %.2f%s\n", i, h.tap,
+                        h.gap, h.reactAngle, h.throttleWay, o.longestHold, o.spun ? " SPUN" : "");
+        }
+    }
     for (auto _ : state) {
         std::printf("\nhabits (of 144) holding 25-45 deg for >= 2 s without a spin\n");
         std::printf("car | delay | assist off (before) | assist normal | assist strong\n");

@@ -24,7 +24,6 @@ const Color kTrim{0.05f, 0.05f, 0.06f};
 const Color kHeadlight{0.98f, 0.97f, 0.9f};
 const Color kLamp{1.0f, 1.0f, 1.0f};
 
-
 // Piecewise linear through (u, value) keys sorted by u.
 float piecewise(const std::vector<std::pair<float, float>>& keys, float u) {
     if (u <= keys.front().first) return keys.front().second;
@@ -206,6 +205,13 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
         g.box(Vec3(side * lampX, lampY, rear.z + 0.04f), Vec3(0.55f, 0.18f, 0.02f),
               Color{1.0f, 1.0f, 1.0f});
     g.finish();
+
+    MeshWriter h(out.headLenses);
+    for (float side : {-1.0f, 1.0f})
+        h.box(Vec3(side * front.half * 0.62f, front.top - 0.1f, front.z - 0.035f),
+              Vec3(0.42f, 0.15f, 0.02f), Color{1.0f, 1.0f, 1.0f});
+    h.finish();
+    out.headlampCentre = Vec3(0.0f, front.top - 0.1f, front.z - 0.05f);
     return out;
 }
 

@@ -11,7 +11,9 @@ namespace content {
 
 struct CarBodyMesh {
     engine::Mesh body{"Body"};
-    engine::Mesh brakeGlow{"BrakeGlow"};  // drawn over the tail lamps while braking
+    engine::Mesh brakeGlow{"BrakeGlow"};    // drawn over the tail lamps while braking
+    engine::Mesh headLenses{"HeadLenses"};  // drawn over the headlamps while the lights are on
+    engine::Vec3 headlampCentre{0.0f};      // between the two headlamps, in the car's frame
 
     static CarBodyMesh build(const CarBodyStyle& style, const vehicle::CarSetup& setup);
 };

@@ -115,7 +115,8 @@ std::shared_ptr<engine::Texture2D> carPicture(const vehicle::CarSetup& car,
 std::vector<adnet::HouseAdCreative> houseAdCreatives(const RaceContent& race) {
     std::vector<adnet::HouseAdCreative> out;
     const size_t n = std::max(race.tracks.size(), race.cars.size());
-    for (size_t i = 0; i < n; ++i) {
+    // Track 1 and car 1 are every player's from the start: nothing to promote.
+    for (size_t i = 1; i < n; ++i) {
         if (i < race.tracks.size() && race.tracks[i]) {
             out.push_back(
                 {"TRACK " + std::to_string(i + 1) + " OF " + std::to_string(race.tracks.size()),

@@ -9,7 +9,8 @@
 
 namespace content {
 
-// One creative per track and per car, tracks and cars taking turns.
+// One creative per track and car a player can buy (all but the first of each), tracks and cars
+// taking turns.
 std::vector<adnet::HouseAdCreative> houseAdCreatives(const RaceContent& race);
 
 }  // namespace content

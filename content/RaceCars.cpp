@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/CarBodyMesh.h"
+#include "content/CarLights.h"
 #include "content/CarPaint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -50,8 +51,9 @@ void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& set
     }
     if (GameObject* glow = car.findChild(vehicle::CarBuilder::kBrakeLights)) {
         if (auto* r = glow->getComponent<engine::MeshRenderer>())
-            r->mesh = std::make_shared<engine::Mesh>(std::move(mesh.brakeGlow));
+            r->mesh = std::make_shared<engine::Mesh>(mesh.brakeGlow);
     }
+    CarLights::fit(car, mesh);
 }
 
 void RaceCars::addNitro(GameObject& car, const vehicle::CarSetup& setup, const RaceHud& hud) {

@@ -34,8 +34,9 @@ void titleCard(engine::Scene& scene) {
     engine::Image& back = UiFactory::image(root, "Background", {0.5f, 0.5f}, {0, 0}, {1280, 720},
                                            Color(0.08f, 0.09f, 0.12f, 1.0f));
     UiFactory::rectOf(back.gameObject()).stretch();
+    // High enough that the consent panel below leaves it in sight.
     engine::Text& title =
-        UiFactory::text(root, "Title", "DRIFT ZONES", {0.5f, 0.5f}, {0, 0}, {900, 120}, 80.0f);
+        UiFactory::text(root, "Title", "DRIFT ZONES", {0.5f, 0.5f}, {0, 285}, {900, 120}, 80.0f);
     title.color = kOrange;
 }
 
@@ -54,10 +55,10 @@ engine::GameObject& consentPanel(engine::Scene& scene, game::UserConsent& consen
     engine::Canvas& canvas = UiFactory::canvas(scene, "PrivacyPolicyCanvas", 10);
     engine::GameObject& root = canvas.gameObject();
     engine::Image& scrim = UiFactory::image(root, "Scrim", {0.5f, 0.5f}, {0, 0}, {1280, 720},
-                                            Color(0.0f, 0.0f, 0.0f, 0.55f));
+                                            Color(0.0f, 0.0f, 0.0f, 0.3f));
     UiFactory::rectOf(scrim.gameObject()).stretch();
-    engine::Image& panel = UiFactory::image(root, "ConsentPanel", {0.5f, 0.5f}, {0, 0}, {1000, 560},
-                                            Color(0.13f, 0.14f, 0.19f, 0.97f));
+    engine::Image& panel = UiFactory::image(root, "ConsentPanel", {0.5f, 0.5f}, {0, -60},
+                                            {1000, 540}, Color(0.13f, 0.14f, 0.19f, 0.97f));
     panel.cornerRadius = 24.0f;
     engine::GameObject& p = panel.gameObject();
 
@@ -68,7 +69,7 @@ engine::GameObject& consentPanel(engine::Scene& scene, game::UserConsent& consen
               "Drift Zones is free and now and then shows a full-screen ad between races. Choose "
               "how those ads are picked. The game plays the same whichever you choose, and you "
               "can change it any time under Settings, Ads settings.",
-              {0, 120}, {880, 110}, 23.0f, kInk);
+              {0, 100}, {880, 110}, 23.0f, kInk);
 
     auto choice = [&](const std::string& name, const std::string& label, float x,
                       const std::string& meaning) -> engine::Button& {
@@ -89,9 +90,12 @@ engine::GameObject& consentPanel(engine::Scene& scene, game::UserConsent& consen
     personalised.onClick.add(consent, &game::UserConsent::buttonPersonalizedAds);
     nonPersonalised.onClick.add(consent, &game::UserConsent::buttonNonPersonalizedAds);
 
-    engine::Button& policy = UiFactory::button(p, "ButtonPrivacyPolicy", "Privacy policy",
-                                               {0.5f, 0.0f}, {0, 34}, {260, 54}, 22.0f);
+    engine::Button& policy =
+        UiFactory::button(p, "ButtonPrivacyPolicy", "", {0.5f, 0.0f}, {0, 34}, {260, 54});
     policy.color = Color(0.24f, 0.26f, 0.33f, 1.0f);
+    engine::Text& link = UiFactory::text(policy.gameObject(), "Text", "Privacy policy",
+                                         {0.5f, 0.5f}, {0, 0}, {260, 54}, 22.0f);
+    link.color = kInk;
     policy.cornerRadius = 27.0f;
     policy.onClick.add(consent, &game::UserConsent::urlManager, std::string(kPrivacyPolicyUrl));
     return root;

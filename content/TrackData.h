@@ -73,6 +73,9 @@ struct TrackLook {
     std::string groundSurface = "grass";
     float hills = 0.0f;  // how high the land rises away from the road (0: flat low ground)
     engine::Color zone{1.0f, 0.45f, 0.05f};  // drift-zone paint and gates
+
+    // Night or dusk: a low or dim sun, where cars drive with their lights on.
+    bool dark() const { return sunElevation < 15.0f || sunIntensity < 0.5f; }
 };
 
 // A grid slot: where a car waits before the run.

@@ -28,6 +28,11 @@ class DriftAssist {
     static constexpr float kSlideEnd = 7.0f;  // and where they go back to plain steering
     static constexpr float kMinSpeed = 6.0f;  // m/s
     static constexpr float kFadeSeconds = 2.0f;  // off the throttle, the help is gone in this
+    // A tap away from the slide only trims the angle (a person's habit from real cars); held this
+    // long it means "straight and out", fully so kExitBlend later.
+    static constexpr float kExitAfter = 0.3f;
+    static constexpr float kExitBlend = 0.4f;
+    static constexpr float kTapTrim = 0.1f;  // of the angle a full tap away takes off
 
     // `arrows` are the ramped on/off steering and the pedal as the player holds them; the result
     // is what the car receives.
@@ -41,6 +46,11 @@ class DriftAssist {
     float weight_ = 0.0f;     // 0..1, how much of the steering the assist has
     float lastAngle_ = 0.0f;  // |speed angle| of the previous call
     bool haveLast_ = false;
+    float awayHeld_ = 0.0f;   // s the arrow away from the slide has been held
+    float exitArmed_ = 0.0f;  // 1 while the slide is being driven out
+    float lastExitArrow_ = 0.0f;
+    float lastSigned_ = 0.0f;   // speed angle of the previous call
+    float straightFor_ = 0.0f;  // 1 while driven out and the arrow still held
 };
 
 }  // namespace vehicle

@@ -70,8 +70,8 @@ void VehicleVisualEffects::updateSmokeAndMarks() {
             smokeCarry_[i] += amount * smokeRate * dt;
             while (smokeCarry_[i] >= 1.0f) {
                 smokeCarry_[i] -= 1.0f;
-                smoke->emit(w.contactPoint + Vec3(0, 0.15f, 0), Vec3(0, 0.6f, 0), 0.5f + 0.5f * amount,
-                            1.6f + amount, engine::Color(0.86f, 0.86f, 0.86f, 0.35f + 0.3f * amount));
+                smoke->emit(w.contactPoint + Vec3(0, 0.3f, 0), Vec3(0, 0.6f, 0), 0.6f + 0.6f * amount,
+                            1.6f + amount, engine::Color(0.86f, 0.86f, 0.86f, 0.2f + 0.2f * amount));
             }
         } else {
             smokeCarry_[i] = 0.0f;

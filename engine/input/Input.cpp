@@ -10,6 +10,8 @@
 
 namespace engine {
 namespace {
+// An overlay (an interstitial on screen) has the keys and game controller to itself.
+bool g_keysCaptured = false;
 
 enum class RawKind {
     Key,
@@ -395,6 +397,7 @@ std::vector<PointerEvent> Input::deliverNow() {
 }
 
 void Input::reset() {
+    g_keysCaptured = false;
     State& s = st();
     SDL_GameController* pad = s.pad;
     SDL_JoystickID inst = s.padInstance;
@@ -454,10 +457,19 @@ void Input::injectGamepadButton(GamepadButton button, bool down) {
 
 void Input::injectReleaseAll() { push({RawKind::ReleaseAll}); }
 
-bool Input::keyDown(Key key) { return st().wentDown[keyIndex(key)]; }
-bool Input::keyHeld(Key key) { return st().held[keyIndex(key)]; }
-bool Input::keyUp(Key key) { return st().wentUp[keyIndex(key)]; }
+void Input::setKeysCaptured(bool captured) { g_keysCaptured = captured; }
+bool Input::keysCaptured() { return g_keysCaptured; }
+bool Input::overlayKeyDown(Key key) { return st().wentDown[keyIndex(key)]; }
+bool Input::overlayGamepadButtonDown(GamepadButton button) {
+    int i = static_cast<int>(button);
+    return i >= 0 && i < kGamepadButtonCount && st().padDown[static_cast<size_t>(i)];
+}
+
+bool Input::keyDown(Key key) { return !g_keysCaptured && st().wentDown[keyIndex(key)]; }
+bool Input::keyHeld(Key key) { return !g_keysCaptured && st().held[keyIndex(key)]; }
+bool Input::keyUp(Key key) { return !g_keysCaptured && st().wentUp[keyIndex(key)]; }
 bool Input::anyKeyDown() {
+    if (g_keysCaptured) return false;
     const auto& d = st().wentDown;
     return std::any_of(d.begin() + 1, d.end(), [](bool b) { return b; });
 }
@@ -499,17 +511,18 @@ bool Input::gamepadConnected() { return st().pad != nullptr; }
 
 float Input::gamepadAxis(GamepadAxis axis) {
     int i = static_cast<int>(axis);
+    if (g_keysCaptured) return 0.0f;
     return (i >= 0 && i < kGamepadAxisCount) ? st().axes[static_cast<size_t>(i)] : 0.0f;
 }
 
 bool Input::gamepadButtonHeld(GamepadButton button) {
     int i = static_cast<int>(button);
-    return i >= 0 && i < kGamepadButtonCount && st().padHeld[static_cast<size_t>(i)];
+    return !g_keysCaptured && i >= 0 && i < kGamepadButtonCount && st().padHeld[static_cast<size_t>(i)];
 }
 
 bool Input::gamepadButtonDown(GamepadButton button) {
     int i = static_cast<int>(button);
-    return i >= 0 && i < kGamepadButtonCount && st().padDown[static_cast<size_t>(i)];
+    return !g_keysCaptured && i >= 0 && i < kGamepadButtonCount && st().padDown[static_cast<size_t>(i)];
 }
 
 uint64_t Input::frame() { return st().frame; }

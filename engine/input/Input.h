@@ -60,6 +60,15 @@ class Input {
     static bool keyUp(Key key);    // went up this frame
     static bool anyKeyDown();
 
+    // --- an overlay that takes the keys ------------------------------------------------------
+    // While captured (an interstitial covers the game), the key and game-controller queries of
+    // this class answer as if nothing were pressed; the overlay reads through the overlay ones.
+    // Pointers are not captured: an overlay covers the screen, so hit testing keeps them its own.
+    static void setKeysCaptured(bool captured);
+    static bool keysCaptured();
+    static bool overlayKeyDown(Key key);
+    static bool overlayGamepadButtonDown(GamepadButton button);
+
     // --- primary pointer --------------------------------------------------------------------
     static Vec2 pointerPosition();         // bottom-left origin; where it last was when lifted
     static Vec2 pointerPositionTopLeft();  // the same point, top-left origin

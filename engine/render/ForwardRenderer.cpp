@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/GroundLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -59,6 +62,7 @@ ForwardRenderer::ForwardRenderer(Window& window) : window_(window) {}
 
 ForwardRenderer::~ForwardRenderer() {
     if (beforeSwapHook_) window_.removeBeforeSwap(beforeSwapHook_);
+    if (emptyVao_ && GraphicsDevice::active()) glDeleteVertexArrays(1, &emptyVao_);
 }
 
 bool ForwardRenderer::buildLit(LitProgram& p, const char* name, const char* defines, std::string* error) {
@@ -92,6 +96,10 @@ bool ForwardRenderer::init(std::string* error) {
         !sun_.build("sun", shaders::kSunVertex, shaders::kSunFragment, error) ||
         !shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !particle_.build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error) ||
+        !softParticle_.build("soft particle", shaders::kParticleVertex, shaders::kParticleFragment, error,
+                             "#define SOFT 1\n") ||
+        !groundLight_.build("ground light", shaders::kGroundLightVertex, shaders::kGroundLightFragment, error) ||
+        !edgeSmooth_.build("edge smoothing", shaders::kPostVertex, shaders::kEdgeSmoothFragment, error) ||
         !line_.build("line", shaders::kLineVertex, shaders::kLineFragment, error))
         return false;
     const size_t f = sizeof(float);
@@ -117,12 +125,26 @@ bool ForwardRenderer::init(std::string* error) {
     shadowQuads_ = std::make_unique<StreamBuffer>(
         6 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 3, 3 * f}});
     particleQuads_ = std::make_unique<StreamBuffer>(
-        9 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}, {2, 4, 5 * f}});
+        10 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}, {2, 4, 5 * f}, {3, 1, 9 * f}});
+    groundLightQuads_ = std::make_unique<StreamBuffer>(
+        8 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}, {2, 3, 5 * f}});
     lines_ = std::make_unique<StreamBuffer>(7 * f,
                                             std::vector<VertexAttribute>{{0, 3, 0}, {1, 4, 3 * f}});
     white_.filter = FilterMode::Point;
     white_.apply();
     defaultMaterial_ = std::make_unique<Material>(Color{0.8f, 0.8f, 0.8f, 1.0f}, "Default");
+    glGenVertexArrays(1, &emptyVao_);
+    // A GPU smooths edges by multisampling; a software rasterizer cannot afford it and smooths
+    // the finished picture instead.
+    options.antiAliasing =
+        GraphicsDevice::hardwareAccelerated() ? AntiAliasing::Multisample : AntiAliasing::EdgeSmoothing;
+    if (const char* aa = std::getenv("DRIFT_AA")) {
+        if (!std::strcmp(aa, "off")) options.antiAliasing = AntiAliasing::Off;
+        if (!std::strcmp(aa, "edge")) options.antiAliasing = AntiAliasing::EdgeSmoothing;
+        if (!std::strcmp(aa, "msaa")) options.antiAliasing = AntiAliasing::Multisample;
+    }
+    if (const char* soft = std::getenv("DRIFT_SOFT_SMOKE")) options.softParticles = soft[0] != '0';
+    if (const char* pools = std::getenv("DRIFT_HEADLIGHT_POOLS")) options.groundLights = pools[0] != '0';
     glBindVertexArray(0);
     beforeSwapHook_ = window_.addBeforeSwap([this] { writeRequestedScreenshots(); });
     return true;
@@ -139,7 +161,16 @@ void ForwardRenderer::render() {
     const int w = window_.drawableWidth(), h = window_.drawableHeight();
     const Camera* camera = Camera::main();
     if (camera && w > 0 && h > 0) {
+        // Straight into the window only when no effect needs the scene as textures (or the
+        // driver will not give them).
+        const bool wantTarget =
+            options.antiAliasing != AntiAliasing::Off || (options.softParticles && options.particles);
+        const int samples = options.antiAliasing == AntiAliasing::Multisample ? 4 : 0;
+        useTarget_ = wantTarget && target_.prepare(w, h, samples);
+        if (useTarget_) target_.bindScene();
         renderView(*camera, w, h);
+        if (useTarget_) present(w, h);
+        useTarget_ = false;
     } else {
         // No camera: an empty sky colour rather than last frame's leftovers.
         const Lighting l;
@@ -185,6 +216,8 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     const Mat4 viewProj = proj * view;
     const Vec3 camPos = camera.position();
     frameCameraPos_ = camPos;
+    nearClip_ = camera.nearClip;
+    farClip_ = camera.farClip;
     const Frustum frustum(viewProj);
 
     // Gather this frame's visible things.
@@ -192,6 +225,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     transparent_.clear();
     casters_.clear();
     emitters_.clear();
+    groundLights_.clear();
     if (World::exists()) {
         // Only the enabled renderers and emitters: the inactive tracks and cars are never walked.
         for (MeshRenderer* r : MeshRenderer::enabled()) {
@@ -216,6 +250,8 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
             }
             opaque_.push_back({r, model, depth});
         }
+        for (GroundLight* g : GroundLight::enabled())
+            if (g->isActiveAndEnabled()) groundLights_.push_back(g);
         for (ParticleEmitter* e : ParticleEmitter::enabled())
             if (e->isActiveAndEnabled() && !e->particles().empty()) emitters_.push_back(e);
     }
@@ -257,6 +293,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     }
 
     if (options.blobShadows && !casters_.empty()) drawBlobShadows(casters_, viewProj);
+    if (options.groundLights && !groundLights_.empty()) drawGroundLights(viewProj);
     if (skyBackground) drawSky(viewProj, camPos);
 
     if (!transparent_.empty()) {
@@ -277,7 +314,9 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
         glDisable(GL_BLEND);
     }
 
+    if (useTarget_) target_.resolve();
     if (options.particles && !emitters_.empty()) drawParticles(emitters_, view, viewProj, camPos, light);
+    if (useTarget_) target_.bindResolved();
     if (options.gizmos && !Gizmos::lines().empty()) drawGizmos(viewProj);
 
     glBindVertexArray(0);
@@ -388,6 +427,58 @@ void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
     glDisable(GL_BLEND);
 }
 
+void ForwardRenderer::drawGroundLights(const Mat4& viewProj) {
+    scratch_.clear();
+    int count = 0;
+    for (GroundLight* light : groundLights_) {
+        const Transform& t = light->transform();
+        const Vec3 from = t.position();
+        Vec3 ground{from.x, from.y - 0.5f, from.z};
+        Vec3 normal = kUp;
+        GroundHit hit;
+        if (groundProbe_) {
+            if (!groundProbe_(light->gameObject(), from, 6.0f, hit)) continue;  // airborne
+            ground = hit.point;
+            normal = glm::length(hit.normal) > 1e-5f ? glm::normalize(hit.normal) : kUp;
+        }
+        Vec3 fwd = t.forward();
+        fwd -= normal * glm::dot(fwd, normal);
+        if (glm::length(fwd) < 1e-4f) continue;
+        fwd = glm::normalize(fwd);
+        const Vec3 right = glm::normalize(glm::cross(fwd, normal));
+        const float nearHalf = 0.5f * light->startWidth;
+        const float farHalf = nearHalf + light->range * std::tan(glm::radians(light->spread));
+        const Vec3 base = ground + normal * 0.03f;
+        const Vec3 c = rgb(light->color, std::clamp(light->intensity, 0.0f, 1.0f));
+        const Vec3 corners[4] = {base - right * nearHalf, base + right * nearHalf,
+                                 base + fwd * light->range + right * farHalf,
+                                 base + fwd * light->range - right * farHalf};
+        const Vec2 beam[4] = {{-1, 0}, {1, 0}, {1, 1}, {-1, 1}};
+        for (int i = 0; i < 4; ++i)
+            scratch_.insert(scratch_.end(), {corners[i].x, corners[i].y, corners[i].z, beam[i].x,
+                                             beam[i].y, c.x, c.y, c.z});
+        ++count;
+    }
+    if (!count) return;
+    stats_.groundLights = count;
+    groundLight_.use();
+    setFrameUniforms(groundLight_, frameLight_, frameSunDir_, frameCameraPos_);
+    glUniformMatrix4fv(groundLight_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    groundLightQuads_->upload(scratch_.data(), scratch_.size() / 8);
+    groundLightQuads_->drawQuads(count);
+    ++stats_.drawCalls;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
+
 void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
     const Lighting& l = frameLight_;
     sky_.use();
@@ -459,28 +550,83 @@ void ForwardRenderer::drawParticles(const std::vector<ParticleEmitter*>& emitter
         const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         for (const Vec2& k : corners) {
             Vec3 pos = s.particle->position + (right * k.x + up * k.y) * half;
-            scratch_.insert(scratch_.end(), {pos.x, pos.y, pos.z, k.x, k.y, c.r, c.g, c.b, c.a});
+            scratch_.insert(scratch_.end(),
+                            {pos.x, pos.y, pos.z, k.x, k.y, c.r, c.g, c.b, c.a, half});
         }
         ++count;
     }
     stats_.particles = count;
     if (!count) return;
-    particle_.use();
-    setFrameUniforms(particle_, l, frameSunDir_, cameraPos);
-    glUniformMatrix4fv(particle_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
-    // Smoke is lit by the ambient light and half the sun (it scatters more than it reflects).
+    const bool soft = useTarget_ && options.softParticles;
+    ShaderProgram& program = soft ? softParticle_ : particle_;
+    program.use();
+    setFrameUniforms(program, l, frameSunDir_, cameraPos);
+    glUniformMatrix4fv(program.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     const Vec3 ambient = (rgb(l.ambientSky) + rgb(l.ambientGround)) * (0.5f * l.ambientIntensity);
-    setVec3(particle_.location("uLight"), ambient + rgb(l.sunColor, l.sunIntensity * 0.5f));
+    setVec3(program.location("uAmbient"), ambient);
+    setVec3(program.location("uCameraRight"), right);
+    setVec3(program.location("uCameraUp"), up);
+    if (soft) {
+        // Into the colour alone while the depth is read as a texture; the shader tests depth.
+        target_.bindColourOnly();
+        glDisable(GL_DEPTH_TEST);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, target_.depthTexture());
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(program.location("uSceneDepth"), 1);
+        glUniform2f(program.location("uViewportSize"), static_cast<float>(target_.width()),
+                    static_cast<float>(target_.height()));
+        glUniform2f(program.location("uNearFar"), nearClip_, farClip_);
+    }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    particleQuads_->upload(scratch_.data(), scratch_.size() / 9);
+    particleQuads_->upload(scratch_.data(), scratch_.size() / 10);
     particleQuads_->drawQuads(count);
     ++stats_.drawCalls;
+    if (soft) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+}
+
+void ForwardRenderer::present(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (options.antiAliasing != AntiAliasing::EdgeSmoothing) {
+        // Multisampled (already resolved) or plain: a copy.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        target_.bindResolved();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    edgeSmooth_.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.colourTexture());
+    glUniform1i(edgeSmooth_.location("uScene"), 0);
+    glUniform2f(edgeSmooth_.location("uTexel"), 1.0f / static_cast<float>(width),
+                1.0f / static_cast<float>(height));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 void ForwardRenderer::drawGizmos(const Mat4& viewProj) {

@@ -2,7 +2,12 @@
 // The OpenGL forward renderer: one pass over the visible meshes lit by the sun, a sky-and-ground
 // ambient and exponential fog, then blob shadows, the sky gradient behind everything, transparent
 // meshes, particles and gizmo lines. Built to stay cheap on Mesa's software rasterizer: one shader
-// per kind of draw, front-to-back opaque order (early depth rejection), no shadow maps, no MSAA there.
+// per kind of draw, front-to-back opaque order (early depth rejection), no shadow maps, and edges
+// smoothed by one pass over the finished picture there instead of multisampling (a GPU gets 4x
+// multisampling). The scene is drawn into a SceneTarget so the smoke can read its depth.
+//
+// Developer switches, read when the renderer starts (for measuring what each effect costs):
+// DRIFT_AA=off|edge|msaa, DRIFT_SOFT_SMOKE=0|1 and DRIFT_HEADLIGHT_POOLS=0|1.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +15,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/StreamBuffer.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +25,7 @@ namespace engine {
 class Camera;
 class Material;
 class MeshRenderer;
+class GroundLight;
 class ParticleEmitter;
 struct Particle;
 class Window;
@@ -64,10 +71,13 @@ private:
                           const Vec3& cameraPos);
     void drawSubmesh(MeshRenderer& r, const Mat4& model, int submesh, const Material& m);
     void drawBlobShadows(const std::vector<MeshRenderer*>& casters, const Mat4& viewProj);
+    void drawGroundLights(const Mat4& viewProj);
     void drawSky(const Mat4& viewProj, const Vec3& cameraPos);
     void drawParticles(const std::vector<ParticleEmitter*>& emitters, const Mat4& view,
                        const Mat4& viewProj, const Vec3& cameraPos, const Lighting& light);
     void drawGizmos(const Mat4& viewProj);
+    // The scene target's colour into the window, smoothed or copied.
+    void present(int width, int height);
 
     void writeRequestedScreenshots();
 
@@ -90,7 +100,14 @@ private:
 
     LitProgram matte_, gloss_;
     LitProgram* activeLit_ = nullptr;
-    ShaderProgram sky_, sun_, shadow_, particle_, line_;
+    ShaderProgram sky_, sun_, shadow_, particle_, softParticle_, edgeSmooth_, line_;
+    ShaderProgram groundLight_;
+    std::unique_ptr<StreamBuffer> groundLightQuads_;
+    std::vector<GroundLight*> groundLights_;
+    SceneTarget target_;
+    bool useTarget_ = false;  // this frame draws into target_
+    float nearClip_ = 0.1f, farClip_ = 1500.0f;
+    unsigned emptyVao_ = 0;
     std::unique_ptr<StreamBuffer> skyDome_, sunQuad_, shadowQuads_, particleQuads_, lines_;
     size_t skyDomeQuads_ = 0;
     Texture2D white_{1, 1};

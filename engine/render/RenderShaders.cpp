@@ -199,37 +199,141 @@ void main() {
 }
 )";
 
+// A headlight's pool on the ground: x across the beam (-1..1 at its edge), y along it (0 at the
+// lamp, 1 at its reach). Added onto the lit picture and faded with the fog.
+const char* const kGroundLightVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aBeam;
+layout(location = 2) in vec3 aColor;
+uniform mat4 uViewProj;
+out vec2 vBeam;
+out vec3 vColor;
+out float vDepth;
+void main() {
+    vBeam = aBeam;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+    vDepth = gl_Position.w;
+}
+)";
+
+const char* const kGroundLightFragment = R"(
+in vec2 vBeam;
+in vec3 vColor;
+in float vDepth;
+out vec4 fragColor;
+)" DRIFT_ATMOSPHERE R"(
+void main() {
+    float along = vBeam.y;
+    float across = abs(vBeam.x);
+    float edge = 1.0 - smoothstep(0.55, 1.0, across);
+    float reach = (1.0 - along) * (1.0 - along) * smoothstep(0.0, 0.08, along);
+    float k = edge * reach * (1.0 - fogAmount(vDepth));
+    fragColor = vec4(vColor * k, 1.0);
+}
+)";
+
 // Light and fog are the same across one small puff, so they are worked out per vertex; the pixel
 // only shapes the soft disc. Overdraw of smoke is the software rasterizer's worst case.
 const char* const kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aRadius;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
-uniform vec3 uLight;
+uniform vec3 uAmbient;     // light from the sky and ground
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
 out vec2 vCorner;
 out vec4 vColor;
+out vec2 vDepthFade;  // view depth, metres over which the puff fades into what is behind it
 )" DRIFT_ATMOSPHERE R"(
 void main() {
     vCorner = aCorner;
-    vec3 c = aColor.rgb * aColor.rgb * uLight * (0.9 + 0.15 * aCorner.y);
+    // A puff is a ball of scattering droplets: the side towards the sun takes its full colour, the
+    // far side mostly the sky's. Worked out per corner, so each puff carries a soft gradient.
+    vec3 side = normalize(uCameraRight * aCorner.x + uCameraUp * aCorner.y);
+    float toSun = 0.45 + 0.35 * dot(side, uSunDir);
+    vec3 c = aColor.rgb * aColor.rgb * (uAmbient + uSunColor * max(toSun, 0.1));
     vec3 haze = hazeColor(normalize(aPosition - uCameraPos));
     gl_Position = uViewProj * vec4(aPosition, 1.0);
     c = mix(c, haze * haze, fogAmount(gl_Position.w));
     vColor = vec4(sqrt(c), aColor.a);
+    vDepthFade = vec2(gl_Position.w, max(aRadius, 0.05));
 }
 )";
 
 const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
+in vec2 vDepthFade;
 out vec4 fragColor;
+#ifdef SOFT
+uniform sampler2D uSceneDepth;
+uniform vec2 uViewportSize;
+uniform vec2 uNearFar;
+#endif
 void main() {
     // Soft puff: dense in the middle, feathered to nothing at the rim (and beyond it, in the
     // quad's corners).
     float k = max(1.0 - dot(vCorner, vCorner), 0.0);
-    fragColor = vec4(vColor.rgb, vColor.a * k * k);
+    float a = vColor.a * k * k;
+#ifdef SOFT
+    // Where the flat sprite meets the road or a wall it fades out over its own radius instead of
+    // cutting a hard line; the depth test is done here, since the scene's depth is being read.
+    float d = texture(uSceneDepth, gl_FragCoord.xy / uViewportSize).r * 2.0 - 1.0;
+    float n = uNearFar.x, f = uNearFar.y;
+    float scene = 2.0 * n * f / (f + n - d * (f - n));
+    a *= clamp((scene - vDepthFade.x) / vDepthFade.y, 0.0, 1.0);
+#endif
+    if (a < 0.004) discard;
+    fragColor = vec4(vColor.rgb, a);
+}
+)";
+
+// The edge-smoothing pass: one triangle over the screen, reading the scene's colour. Where the
+// contrast of a pixel's neighbourhood is low (most of the picture) it copies the pixel; on an
+// edge it blends along the edge's direction, so stairs on thin poles and sign letters soften.
+const char* const kPostVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kEdgeSmoothFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 m = texture(uScene, vUv).rgb;
+    // Diagonal neighbours sampled between texels: each fetch averages four pixels.
+    vec3 nw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb;
+    vec3 ne = texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb;
+    vec3 sw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb;
+    vec3 se = texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb;
+    float lm = luma(m), lnw = luma(nw), lne = luma(ne), lsw = luma(sw), lse = luma(se);
+    float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+    float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+    if (hi - lo < max(0.05, hi * 0.125)) {
+        fragColor = vec4(m, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+    float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb +
+                    texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb +
+                               texture(uScene, vUv + dir * 0.5).rgb);
+    float lb = luma(b);
+    fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
 }
 )";
 

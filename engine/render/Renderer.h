@@ -18,11 +18,19 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int blobShadows = 0;
+    int groundLights = 0;
     int particles = 0;
     int gizmoLines = 0;
 };
 
+// How edges are smoothed: not at all, by a pass over the finished picture (cheap enough for a
+// software rasterizer), or by drawing multisampled (where a GPU does it in hardware).
+enum class AntiAliasing { Off, EdgeSmoothing, Multisample };
+
 struct RenderOptions {
+    AntiAliasing antiAliasing = AntiAliasing::EdgeSmoothing;  // the renderer picks for its device
+    bool softParticles = true;  // smoke fades where it meets the ground and walls
+    bool groundLights = true;   // headlight pools on the road
     bool blobShadows = true;
     bool particles = true;
     bool gizmos = true;

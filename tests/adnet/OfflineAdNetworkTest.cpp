@@ -168,6 +168,24 @@ TEST_F(OfflineNetwork, EscapeBeforeTheCloseButtonDoesNothing) {
     EXPECT_TRUE(ad->isShowing());
 }
 
+TEST_F(OfflineNetwork, TheGameHearsNoKeysWhileTheAdIsUp) {
+    install(0);
+    auto ad = loadedAd();
+    ad->show();
+    app.frames(10);
+    engine::Input::injectKey(engine::Key::Escape, true);
+    engine::Input::injectKey(engine::Key::Up, true);
+    app.framesWithInput(1);
+    EXPECT_FALSE(engine::Input::keyDown(engine::Key::Escape))
+        << "the race would pause behind the ad";
+    EXPECT_FALSE(engine::Input::keyHeld(engine::Key::Up));
+    EXPECT_TRUE(engine::Input::overlayKeyDown(engine::Key::Escape));
+    app.frames(120);
+    pressEscape();
+    EXPECT_EQ(shown("InterstitialAd"), nullptr);
+    EXPECT_TRUE(engine::Input::keyHeld(engine::Key::Up)) << "the keys came back with the close";
+}
+
 TEST_F(OfflineNetwork, TheCloseButtonClosesItAndTheClosedEventFollows) {
     install(0);
     auto ad = loadedAd();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # run-script.sh DRIFT SCRIPT: seeds a fresh data dir from the script's "# seed:" lines, runs the
-# script headless and checks the exit status against "# exit:" (default 0).
+# script headless and checks the exit status against "# exit:" (default 0). Every run logs its ad
+# requests to a file in the data dir; "# adlog:" lines check it after the run.
 set -u
 drift=$1 script=$2
 dir=$(mktemp -d)
@@ -13,8 +14,9 @@ fi
 args=$(sed -n 's/^# args: //p' "$script" | tr '\n' ' ')
 want=$(sed -n 's/^# exit: //p' "$script" | head -1)
 want=${want:-0}
+adlog=$dir/ad-requests.jsonl
 # shellcheck disable=SC2086
-"$drift" --headless --data-dir "$dir" --script "$script" $args
+"$drift" --headless --data-dir "$dir" --ad-log "$adlog" --script "$script" $args
 status=$?
 if [ "$status" -ne "$want" ]; then
   echo "exit status $status, wanted $want"
@@ -34,4 +36,18 @@ while IFS= read -r expr; do
   done
   if (( subst )); then echo "post ok: $expr"; else echo "post FAILED: $expr  ($subst)"; fails=1; fi
 done < <(sed -n 's/^# post: //p' "$script")
+# "# adlog: N TEXT": the N-th ad request (one JSON line each) is exactly TEXT; "# adlog: count N":
+# exactly N requests were made.
+[ -f "$adlog" ] || : >"$adlog"
+while IFS= read -r check; do
+  [ -z "$check" ] && continue
+  n=${check%% *} text=${check#* }
+  if [ "$n" = count ]; then
+    got=$(wc -l <"$adlog")
+    if [ "$got" -eq "$text" ]; then echo "adlog ok: $got requests"; else echo "adlog FAILED: $got requests, wanted $text"; fails=1; fi
+  else
+    got=$(sed -n "${n}p" "$adlog")
+    if [ "$got" = "$text" ]; then echo "adlog ok: $n $text"; else echo "adlog FAILED: request $n is \"$got\", wanted \"$text\""; fails=1; fi
+  fi
+done < <(sed -n 's/^# adlog: //p' "$script")
 exit $fails

@@ -6,12 +6,13 @@ drift=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fails=0
-printf 'frames 10000000\n' > "$dir/long.script"
+printf 'frames 3\nlog racing\nframes 10000000\n' > "$dir/long.script"
 for sig in TERM INT; do
   "$drift" prefs --data-dir "$dir" PuntosGanados=777 >/dev/null
-  "$drift" --headless --scene Race --data-dir "$dir" --script "$dir/long.script" 2>/dev/null &
+  "$drift" --headless --scene Race --data-dir "$dir" --script "$dir/long.script" 2>"$dir/err" &
   pid=$!
-  sleep 2
+  # Signal only once the race runs (the scene build takes a while on a busy machine).
+  for _ in $(seq 600); do grep -q racing "$dir/err" && break; sleep 0.1; done
   kill -s "$sig" "$pid"
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then

@@ -78,10 +78,10 @@ struct CarAssists {
     float tractionStartAngle = 12.0f;
     // Drift assist for on/off steering: the slide angle held with no arrow, and the one the arrow
     // into the slide asks for (deg); the steering gain per degree off and per degree a second.
-    float driftHoldAngle = 30.0f;
-    float driftMoreAngle = 42.0f;
-    float driftAngleGain = 0.06f;
-    float driftRateGain = 0.012f;
+    float driftHoldAngle = 36.0f;
+    float driftMoreAngle = 44.0f;
+    float driftAngleGain = 0.04f;
+    float driftRateGain = 0.02f;
 };
 
 struct CarVisual {

@@ -1,0 +1,2 @@
+// A game test that builds a physics-library object itself.
+#include <btBulletDynamicsCommon.h>

@@ -1,0 +1,3 @@
+// Game code that reaches into the scenes above it.
+#include "content/RaceHud.h"
+#include "game/race/GameController.h"
