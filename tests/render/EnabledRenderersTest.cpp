@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/GroundLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SunLight.h"
@@ -27,11 +28,13 @@ TEST(EnabledRenderers, FollowActivationAndDestructionInCreationOrder) {
         second = &s.createObject("Cam2").addComponent<Camera>();
         s.createObject("Sun").addComponent<SunLight>();
         s.createObject("Smoke", track).addComponent<ParticleEmitter>();
+        s.createObject("Beam", track).addComponent<GroundLight>();
     });
     using List = std::vector<MeshRenderer*>;
     EXPECT_EQ(MeshRenderer::enabled(), (List{a, c}));
     EXPECT_EQ(Camera::main(), second);
     EXPECT_TRUE(ParticleEmitter::enabled().empty());
+    EXPECT_TRUE(GroundLight::enabled().empty());
     ASSERT_NE(SunLight::main(), nullptr);
 
     track->setActive(true);
@@ -39,6 +42,7 @@ TEST(EnabledRenderers, FollowActivationAndDestructionInCreationOrder) {
         << "creation order, not order of switching on";
     EXPECT_EQ(Camera::main(), first);
     EXPECT_EQ(ParticleEmitter::enabled().size(), 1u);
+    EXPECT_EQ(GroundLight::enabled().size(), 1u);
 
     c->setEnabled(false);
     EXPECT_EQ(MeshRenderer::enabled(), (List{a, b}));
