@@ -18,11 +18,7 @@ namespace tune = bot_tuning;
 
 bool g_enabled = false;
 
-float wrap180(float deg) {
-    deg = std::fmod(deg + 180.0f, 360.0f);
-    if (deg < 0.0f) deg += 360.0f;
-    return deg - 180.0f;
-}
+using engine::wrapDegrees;
 
 
 Vec3 flat(Vec3 v) {
@@ -83,7 +79,7 @@ struct Pedals {
 // The road's turn per metre (1/radius, + to the right) judged over a span around `distance`.
 float bendAt(const content::CenterLine& line, float distance) {
     const float h = 0.5f * tune::kCurvatureSpan;
-    const float turn = wrap180(line.at(distance + h).heading - line.at(distance - h).heading);
+    const float turn = wrapDegrees(line.at(distance + h).heading - line.at(distance - h).heading);
     return glm::radians(turn) / tune::kCurvatureSpan;
 }
 
@@ -130,7 +126,7 @@ float pursuitCurvature(const content::CenterLine& line, const CarReading& car, f
     const Vec3 to = flat(line.at(distance + lookahead).position - car.position);
     const float reach = std::max(glm::length(to), 1.0f);
     // Beyond a right angle (turning round) the pursuit asks for its tightest turn that way.
-    const float bearing = std::clamp(wrap180(engine::headingOf(to) - car.course), -90.0f, 90.0f);
+    const float bearing = std::clamp(wrapDegrees(engine::headingOf(to) - car.course), -90.0f, 90.0f);
     return 2.0f * std::sin(glm::radians(bearing)) / reach;
 }
 
@@ -240,8 +236,8 @@ void Pilot::observe(const CarReading& car, const content::TrackData& track, floa
     plan_ = plannedSpeed(track, distance_, car.groundSpeed, tune::kPlanBrake);
     slidePlan_ = plannedSpeed(track, distance_, car.groundSpeed, tune::kDriftPlanBrake);
     const bool moving = dt > 0.0f && car.groundSpeed > 3.0f;
-    angleRate_ = moving ? wrap180(car.angle - lastAngle_) / dt : 0.0f;
-    courseRate_ = moving ? wrap180(car.course - lastCourse_) / dt : 0.0f;
+    angleRate_ = moving ? wrapDegrees(car.angle - lastAngle_) / dt : 0.0f;
+    courseRate_ = moving ? wrapDegrees(car.course - lastCourse_) / dt : 0.0f;
     modeTime_ += dt;
     kickPause_ = std::max(0.0f, kickPause_ - dt);
     forwardGrace_ = std::max(0.0f, forwardGrace_ - dt);
@@ -342,7 +338,7 @@ float Pilot::previewOffset(const CarReading& car) const {
 bool Pilot::nearEdge(const CarReading& car) const { return std::fabs(previewOffset(car)) > allowedOffset(); }
 
 // Degrees the nose points right of the road's direction.
-float Pilot::noseOffRoad(const CarReading& car) const { return wrap180(car.heading - here_.point.heading); }
+float Pilot::noseOffRoad(const CarReading& car) const { return wrapDegrees(car.heading - here_.point.heading); }
 
 // Slow, near the edge, and pointing at it.
 bool Pilot::noseToEdge(const CarReading& car) const {

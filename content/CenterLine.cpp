@@ -33,11 +33,7 @@ Vec3 catmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, 
     return b1 * ((t2 - t) / (t2 - t1)) + b2 * ((t - t1) / (t2 - t1));
 }
 
-float wrapDegrees(float d) {
-    d = std::fmod(d + 180.0f, 360.0f);
-    if (d < 0.0f) d += 360.0f;
-    return d - 180.0f;
-}
+using engine::wrapDegrees;
 
 Vec3 horizontal(const Vec3& v) { return {v.x, 0.0f, v.z}; }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/AdController.h"
+#include "content/GameLinks.h"
 #include "content/MenuPaintPanel.h"
 #include "content/MenuShowroom.h"
 #include "content/MenuWidgets.h"
@@ -19,11 +20,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/PrefsKeys.h"
 #include "game/menu/GarageBrowser.h"
 #include "game/menu/LoadingProgressBar.h"
 #include "game/menu/MenuBackNavigation.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerSelector.h"
+#include "game/menu/SettingChoice.h"
 #include "vehicle/CarBuilder.h"
 
 namespace content {
@@ -271,36 +274,70 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
                           game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "SettingsCanvas", 10).gameObject();
     dimmer(root, 0.55f);
-    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, 0}, {760, 560}).gameObject();
+    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, -30}, {760, 520}).gameObject();
     label(p, "Title", "Settings", kTop, {0, -18}, {600, 64}, 48.0f);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
 
-    label(p, "ControlsLabel", "Touch controls", kTopLeft, {40, -110}, {300, 40}, 28.0f, kDim,
-          TextAnchor::MiddleLeft);
-    button(p, "ButtonControlsArrows", "Arrows", kTopRight, {-250, -104}, {200, 56})
-        .onClick.add(menu, &game::MenuManager::mobileInputControls, 1);
-    button(p, "ButtonControlsSteering", "Wheel", kTopRight, {-40, -104}, {200, 56})
-        .onClick.add(menu, &game::MenuManager::mobileInputControls, 2);
+    // Each row: a caption and a button per value; the stored value's button is highlighted.
+    auto row = [&](const std::string& name, const std::string& caption, float y, const char* key,
+                   int32_t defaultValue, bool otherValuesShowFirst,
+                   std::vector<std::pair<std::string, int32_t>> buttons,
+                   const std::vector<std::string>& captions) -> std::vector<Button*> {
+        label(p, name + "Label", caption, kTopLeft, {40, y}, {260, 40}, 28.0f, kDim,
+              TextAnchor::MiddleLeft);
+        auto& choice = p.addComponent<game::SettingChoice>();
+        choice.key = key;
+        choice.defaultValue = defaultValue;
+        choice.otherValuesShowFirst = otherValuesShowFirst;
+        std::vector<Button*> out;
+        const float w = buttons.size() == 3 ? 140.0f : 200.0f;
+        for (size_t b = 0; b < buttons.size(); ++b) {
+            const float x = 300.0f + static_cast<float>(b) * (w + 10.0f);
+            Button& btn = button(p, buttons[b].first, captions[b], kTopLeft, {x, y + 6}, {w, 56});
+            choice.options.push_back({&btn, buttons[b].second});
+            out.push_back(&btn);
+        }
+        return out;
+    };
+    auto controls =
+        row("Controls", "Touch controls", -100, game::keys::kMobileControls, 0, true,
+            {{"ButtonControlsArrows", 1}, {"ButtonControlsSteering", 2}}, {"Arrows", "Wheel"});
+    controls[0]->onClick.add(menu, &game::MenuManager::mobileInputControls, 1);
+    controls[1]->onClick.add(menu, &game::MenuManager::mobileInputControls, 2);
 
-    label(p, "SmokeLabel", "Tyre smoke", kTopLeft, {40, -190}, {300, 40}, 28.0f, kDim,
-          TextAnchor::MiddleLeft);
-    button(p, "ButtonSmokeOn", "On", kTopRight, {-250, -184}, {200, 56})
-        .onClick.add(menu, &game::MenuManager::SmokeOption, 1);
-    button(p, "ButtonSmokeOff", "Off", kTopRight, {-40, -184}, {200, 56})
-        .onClick.add(menu, &game::MenuManager::SmokeOption, 0);
+    auto smoke = row("Smoke", "Tyre smoke", -170, game::keys::kSmoke, 0, false,
+                     {{"ButtonSmokeOn", 1}, {"ButtonSmokeOff", 0}}, {"On", "Off"});
+    smoke[0]->onClick.add(menu, &game::MenuManager::SmokeOption, 1);
+    smoke[1]->onClick.add(menu, &game::MenuManager::SmokeOption, 0);
 
-    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -290}, {330, 60})
+    // Drift assist helps on/off steering (keys, arrows) hold a slide; absent reads as normal.
+    auto assist = row("Assist", "Drift assist", -240, game::keys::kDriftAssist,
+                      game::keys::kDriftAssistNormal, false,
+                      {{"ButtonAssistOff", game::keys::kDriftAssistOff},
+                       {"ButtonAssistNormal", game::keys::kDriftAssistNormal},
+                       {"ButtonAssistStrong", game::keys::kDriftAssistStrong}},
+                      {"Off", "Normal", "Strong"});
+    auto* assistChoice = p.getComponents<game::SettingChoice>().back();
+    for (size_t b = 0; b < assist.size(); ++b)
+        assist[b]->onClick.add(*assistChoice, &game::SettingChoice::choose,
+                               assistChoice->options[b].value);
+
+    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -330}, {330, 60})
         .onClick.add(menu, &game::MenuManager::buttonOpenAdsSettings);
-    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -290}, {330, 60})
+    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -330}, {330, 60})
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
+    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -410}, {330, 60})
+        .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
     return root;
 }
 
 GameObject& buildControlsHelp(engine::Scene& scene, game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "ControlsHelpCanvas", 30).gameObject();
     dimmer(root, 0.7f);
-    GameObject& p = panel(root, "ControlsPanel", kCentre, {0, 0}, {1100, 600}).gameObject();
+    GameObject& p =
+        panel(root, "ControlsPanel", kCentre, {0, 0}, {1100, 600}, Color(0.07f, 0.08f, 0.11f, 1.0f))
+            .gameObject();
     label(p, "Title", "Controls", kTop, {0, -16}, {600, 60}, 46.0f);
     const struct {
         const char* name;
@@ -311,11 +348,11 @@ GameObject& buildControlsHelp(engine::Scene& scene, game::MenuBackNavigation& ba
          "Up / W  throttle\nDown / S  brake, reverse\nLeft, Right / A, D  steer\nSpace  handbrake\n"
          "N  nitro\nEscape  pause, back"},
         {"GamepadHelp", "Gamepad",
-         "Right trigger  throttle\nLeft trigger  brake\nLeft stick  steer\nA  handbrake\n"
-         "X  nitro\nB / Back  pause, back"},
+         "Right trigger  throttle\nLeft trigger  brake\nLeft stick  steer\nA / RB  handbrake\n"
+         "X / LB  nitro\nB / Back  pause, back"},
         {"TouchHelp", "Touch",
-         "GAS and BRAKE pedals\nArrows or wheel steer\n(set in Settings)\nHB  handbrake\n"
-         "NOS  nitro\nII  pause"},
+         "GAS and BRAKE pedals\nArrows or wheel steer\n(set in Settings)\nHAND  handbrake\n"
+         "NITRO  nitro\nII  pause"},
     };
     for (int c = 0; c < 3; ++c) {
         const float x = -350.0f + 350.0f * static_cast<float>(c);

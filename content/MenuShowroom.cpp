@@ -4,6 +4,7 @@
 
 #include "content/CarBodyMesh.h"
 #include "content/CarPaint.h"
+#include "content/ShowroomCameraFit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -108,6 +109,7 @@ MenuShowroom MenuShowroom::build(engine::Scene& scene, const RaceContent& conten
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.fieldOfView = 38.0f;
     camera.farClip = 200.0f;
+    cameraObject.addComponent<ShowroomCameraFit>().camera = &camera;
     cameraObject.transform().localPosition = Vec3(1.7f, 2.4f, 9.5f);
     cameraObject.transform().localRotation =
         glm::angleAxis(glm::radians(-11.0f), Vec3(1.0f, 0.0f, 0.0f));

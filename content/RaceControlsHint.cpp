@@ -27,7 +27,7 @@ void buildControlsHint(engine::Scene& scene) {
     keys.lineSpacing = 1.2f;
     engine::Text& touch = label(hint, "ControlsHintTouch",
                                 "GAS and BRAKE on the right, steer on the left\n"
-                                "HB handbrake   NOS nitro   II pause",
+                                "HAND handbrake   NITRO nitro   II pause",
                                 kCentre, {0, 0}, {940, 100}, 28.0f);
     touch.lineSpacing = 1.2f;
     auto& c = root.addComponent<game::ControlsHint>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -21,12 +22,6 @@ namespace {
 float held(const engine::Ref<engine::Button>& b) {
     const engine::Button* button = b.get();
     return button && button->pressed() ? 1.0f : 0.0f;
-}
-
-float wrap180(float deg) {
-    while (deg > 180.0f) deg -= 360.0f;
-    while (deg < -180.0f) deg += 360.0f;
-    return deg;
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ void SteeringWheelControls::update() {
             float a = glm::degrees(std::atan2(d.y, d.x));
             if (grabbedBy_ == pointer) {
                 // Counter-clockwise finger motion turns the wheel left.
-                fingerAngle_ -= wrap180(a - lastPointerAngle_);
+                fingerAngle_ -= engine::wrapDegrees(a - lastPointerAngle_);
             } else {
                 fingerAngle_ = angle_;  // a new grab takes the wheel where it stands
             }

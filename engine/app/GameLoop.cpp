@@ -3,7 +3,8 @@
 namespace engine {
 
 int GameLoop::frame(float realDelta) {
-    // The subsystem list is copied per phase: a subsystem may remove itself.
+    // Input walks a copy of the subsystem list: handling input is the one place a subsystem may add
+    // or remove subsystems. The later phases walk the list itself, which does not change in them.
     auto subsystems = world_.subsystems();
     for (Subsystem* s : subsystems) s->beginFrame();
     int steps = world_.beginFrameTime(realDelta);

@@ -3,7 +3,6 @@
 // Yaw is a compass heading: degrees clockwise seen from above, 0..360.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -42,6 +41,14 @@ inline Quat yawRotation(float degrees) { return glm::angleAxis(glm::radians(-deg
 inline float headingOf(const Vec3& dir) {
     float deg = glm::degrees(std::atan2(dir.x, -dir.z));
     return deg < 0.0f ? deg + 360.0f : deg;
+}
+
+// An angle in degrees brought into (-180, 180]: the signed turn from one heading to another is
+// wrapDegrees(to - from), positive clockwise; a half turn reads +180.
+inline float wrapDegrees(float deg) {
+    deg = std::fmod(deg + 180.0f, 360.0f);
+    if (deg <= 0.0f) deg += 360.0f;
+    return deg - 180.0f;
 }
 
 }  // namespace engine

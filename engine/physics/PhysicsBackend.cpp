@@ -584,6 +584,21 @@ Collider* PhysicsBackend::colliderOf(const btCollisionObject* object, int childI
     }
 }
 
+namespace {
+// A ray and a sweep report their closest hit alike; false when nothing was hit.
+template <class Query>
+bool fillHit(const Query& query, float maxDistance, RaycastHit& hit) {
+    if (!query.hasHit() || !query.collider) return false;
+    hit.point = toVec3(query.m_hitPointWorld);
+    hit.normal = glm::normalize(toVec3(query.m_hitNormalWorld));
+    hit.distance = query.m_closestHitFraction * maxDistance;
+    hit.collider = query.collider;
+    hit.rigidbody = query.collider->attachedRigidbody();
+    hit.triangleIndex = query.triangleIndex;
+    return true;
+}
+}  // namespace
+
 bool PhysicsBackend::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                              RaycastHit& hit, const QueryFilter& filter) {
     flush();
@@ -594,14 +609,7 @@ bool PhysicsBackend::raycast(const Vec3& origin, const Vec3& direction, float ma
     QueryRules rules(*this, filter);
     RayQuery query(rules, from, to);
     world_->rayTest(from, to, query);
-    if (!query.hasHit() || !query.collider) return false;
-    hit.point = toVec3(query.m_hitPointWorld);
-    hit.normal = glm::normalize(toVec3(query.m_hitNormalWorld));
-    hit.distance = query.m_closestHitFraction * maxDistance;
-    hit.collider = query.collider;
-    hit.rigidbody = query.collider->attachedRigidbody();
-    hit.triangleIndex = query.triangleIndex;
-    return true;
+    return fillHit(query, maxDistance, hit);
 }
 
 bool PhysicsBackend::sweep(const btConvexShape& shape, const Vec3& origin, const Quat& rotation,
@@ -615,14 +623,7 @@ bool PhysicsBackend::sweep(const btConvexShape& shape, const Vec3& origin, const
     QueryRules rules(*this, filter);
     SweepQuery query(rules, from.getOrigin(), to.getOrigin());
     world_->convexSweepTest(&shape, from, to, query, 0.0f);
-    if (!query.hasHit() || !query.collider) return false;
-    hit.point = toVec3(query.m_hitPointWorld);
-    hit.normal = glm::normalize(toVec3(query.m_hitNormalWorld));
-    hit.distance = query.m_closestHitFraction * maxDistance;
-    hit.collider = query.collider;
-    hit.rigidbody = query.collider->attachedRigidbody();
-    hit.triangleIndex = query.triangleIndex;
-    return true;
+    return fillHit(query, maxDistance, hit);
 }
 
 // ---- settings --------------------------------------------------------------------------------

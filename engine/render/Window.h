@@ -33,7 +33,7 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     // nullptr and the reason in *error when no window or context can be made.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string* error);
     // The one line the app prints before exiting with status 2.
@@ -42,7 +42,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Presents the frame (and paces it, see WindowOptions::pace60); returns the seconds the pacer slept.
+    // Presents the frame (and paces it, see WindowOptions::pace60); returns the seconds the pacer
+    // slept.
     double swap();
     uint64_t swapCount() const { return swapCount_; }
     // Called just before each swap, when the frame is complete (3D view, UI, GUI): the renderer
@@ -70,11 +71,7 @@ public:
     int height() const;
     int msaaSamples() const { return msaa_; }
 
-    // For the ImGui SDL2/OpenGL3 backends.
-    SDL_Window* sdlWindow() const { return window_; }
-    void* glContext() const { return context_; }
-
-private:
+  private:
     Window() = default;
     bool create(const WindowOptions& options, int msaa, std::string* error);
     void destroy();

@@ -1,6 +1,7 @@
 #pragma once
 // Base class of every behaviour attached to a game object. The engine calls the hooks in the frame
-// order of engine/app; every hook runs inside a guard, so a MissingReference (or an out-of-range
+// order of engine/app/GameLoop.h (the contract of each hook is given below); every hook runs inside
+// a guard, so a MissingReference (or an out-of-range
 // at()) thrown by it stops that hook only.
 #include <cstdint>
 #include <functional>
@@ -33,8 +34,44 @@ class Component : public Object {
     // Rank among all components by creation: the order in which each phase calls them.
     uint64_t creationOrder() const { return order_; }
 
-    // Lifecycle hooks (all no-ops by default). The per-frame ones a class does not override are
-    // noticed the first time they run, and the engine stops calling them.
+    // Lifecycle hooks, all no-ops by default. The phases are those of the frame in
+    // engine/app/GameLoop.h: 1 input, 2 starts, 3 fixed steps, 4 update and due calls, 5 late
+    // update, 6 render and GUI, 7 end of frame. Within a phase components run in creation order.
+    //
+    // - awake: once, when the component first exists on an active object (inside an open build:
+    //   when the build closes, so a builder sets fields first). Any phase. May add objects and
+    //   components, and may deactivate or destroy.
+    // - onEnable: each time the component becomes active and enabled, right after awake the first
+    //   time, then on every setActive(true)/setEnabled(true), immediately, in whatever phase asked.
+    //   May add, deactivate or destroy.
+    // - start: once, in phase 2 of the first frame in which the component is active and enabled,
+    //   before its first fixedUpdate or update; one that comes alive during a frame starts in the
+    //   next frame. May add, deactivate or destroy.
+    // - fixedUpdate: phase 3, once per fixed step (0 to 8 times a frame as game time allows; none
+    //   while the time scale is 0), before that step's physics. Time::deltaTime() is the fixed
+    //   step.
+    // - onTriggerEnter / onTriggerStay / onTriggerExit: phase 3, after each physics step, outside
+    //   the physics library's own step: enter once when a pair starts touching, stay once per step
+    //   per collider pair, exit when it stops or when either side is deactivated or destroyed. May
+    //   destroy or deactivate either side (the pair then ends at once, with its exit) and add
+    //   forces, which act in the next step.
+    // - update: phase 4, once per frame (also at time scale 0). lateUpdate: phase 5, once per
+    // frame,
+    //   after every update and due call (cameras follow what moved). onGui: phase 6, once per GUI
+    //   pass (a pass per input event, a layout pass, a repaint pass). All may add, deactivate or
+    //   destroy.
+    // - onDisable: each time it stops being active and enabled, immediately; and in phase 7 before
+    //   onDestroy. It then gets no other hook until enabled again.
+    // - onDestroy: once, in phase 7 of the frame destroy() was asked in (or at a scene load or
+    //   shutdown), after onDisable; only for components that were awoken.
+    // - onApplicationFocus / onApplicationPause: see below; between frames.
+    //
+    // destroy() is always deferred: an object destroyed during a frame runs that frame's remaining
+    // hooks (its trigger pairs end at once) and goes in phase 7; handles to it read empty from then
+    // on. Added components awake at
+    // once but take part in the phases only from their start. Deactivation takes effect at once.
+    // The per-frame hooks a class does not override are noticed the first time they run, and the
+    // engine stops calling them.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}

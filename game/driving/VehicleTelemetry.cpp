@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/gui/GuiPass.h"
 #include "engine/scene/Transform.h"
+#include "game/core/Money.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 #include "game/driving/DisplayRounding.h"
@@ -41,12 +42,6 @@ constexpr std::array<DriftTier, 4> kTiers = {{
     {3, 36, -36},
     {4, 46, -46},
 }};
-
-int32_t addClamped(int32_t a, int32_t b) {
-    const int64_t sum = int64_t{a} + int64_t{b};
-    return sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                     : static_cast<int32_t>(sum);
-}
 
 }  // namespace
 
@@ -98,7 +93,7 @@ void VehicleTelemetry::update() {
     PrefsStore::WriteInt(keys::kPuntosGanados, ganaPuntos);
 
     // What the finish will pay for this run: one unit per five points.
-    totalMoneyUpdating->text = std::to_string(ganaPuntos / 5) + "$";
+    totalMoneyUpdating->text = std::to_string(moneyForPoints(ganaPuntos)) + "$";
 
     if (target && show)
         m_telemetryText =

@@ -7,20 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/ads/AdsPru.h"
+#include "game/core/Money.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 
 namespace game {
 
 namespace {
-
-// Totals that only ever grow stop at the largest value instead of wrapping into negatives.
-int32_t addClamped(int32_t a, int32_t b) {
-    const int64_t sum = int64_t{a} + int64_t{b};
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
-}
 
 // The shortest text that reads back as the same float ("57.6", "0", "-3.25").
 std::string floatText(float value) {
@@ -168,8 +161,7 @@ void GameController::FinishLevel() {
     globalDriftPoints->text = std::to_string(lifetime) + " GDP";
     PrefsStore::WriteInt(keys::kGlobalDriftPoints, lifetime);
 
-    // One unit of money for every five points; the remainder earns nothing.
-    const int32_t earned = points / 5;
+    const int32_t earned = moneyForPoints(points);
     moneyEarned->text = "$" + std::to_string(earned);
     const int32_t balance = addClamped(earned, moneyAmount);
     PrefsStore::WriteInt(keys::kMoneyAmount, balance);

@@ -9,10 +9,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/EngineSoundSynth.h"
 #include "engine/scene/World.h"
-#include "tests/audio/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::AudioSystem;
-using namespace audiotest;
 
 namespace {
 // Sets an environment variable for one test and puts the old value back.
@@ -66,12 +65,12 @@ TEST_P(AudioWithoutDevice, SaysSoInOneLineAndOtherwiseWorks) {
     const NoDeviceCase c = GetParam();
     std::optional<ScopedEnv> env;
     if (c.driver) env.emplace("SDL_AUDIODRIVER", c.driver);
-    LogCapture log;
+    testsupport::LogCapture log;
     std::optional<AudioSystem> audio;
     ASSERT_NO_THROW(audio.emplace(c.mode)) << c.what;
     EXPECT_FALSE(audio->hasDevice());
-    ASSERT_EQ(log.lines.size(), 1u) << c.what;
-    EXPECT_EQ(log.levels[0], engine::LogLevel::Info);
+    ASSERT_EQ(log.lines().size(), 1u) << c.what;
+    EXPECT_EQ(log.levels()[0], engine::LogLevel::Info);
     EXPECT_EQ(AudioSystem::current(), &*audio);
     EXPECT_EQ(audio->sampleRate(), AudioSystem::kPreferredSampleRate);
 
@@ -82,7 +81,7 @@ TEST_P(AudioWithoutDevice, SaysSoInOneLineAndOtherwiseWorks) {
     audio->beginFrame();
     audio->endFrame();
     audio->setSuspended(true);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 
     audio.reset();
     EXPECT_EQ(AudioSystem::current(), nullptr);
@@ -159,10 +158,10 @@ TEST(AudioSystem, TonesAreFreedAtTheEndOfTheFrameAfterPlaying) {
 // SDL's dummy driver is built into every SDL2: it exercises the real device path without hardware.
 TEST(AudioSystem, OpensADeviceAndMixesOnItsThread) {
     ScopedEnv env("SDL_AUDIODRIVER", "dummy");
-    LogCapture log;
+    testsupport::LogCapture log;
     AudioSystem audio;
     if (!audio.hasDevice()) GTEST_SKIP() << "this SDL has no dummy audio driver";
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_GT(audio.sampleRate(), 0);
     // Voices come and go while the audio thread mixes.
     for (int i = 0; i < 200; ++i) {
@@ -178,9 +177,9 @@ TEST(AudioSystem, OpensADeviceAndMixesOnItsThread) {
 // Whatever this machine has, opening the default device ends in exactly one line of its own: the
 // device it got, or why there is none.
 TEST(AudioSystem, TheDefaultDeviceReportsItsOutcomeInOneLine) {
-    LogCapture log;
+    testsupport::LogCapture log;
     std::optional<AudioSystem> audio;
     ASSERT_NO_THROW(audio.emplace());
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_GT(audio->sampleRate(), 0);
 }

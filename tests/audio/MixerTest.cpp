@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
-#include "tests/audio/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Mixer;
 using engine::Voice;
-using namespace audiotest;
 
 namespace {
 constexpr int kRate = 48000;
@@ -99,7 +98,7 @@ TEST(Mixer, PauseFadesToExactSilenceAndFreezesVoices) {
 
 TEST(Mixer, HasSixteenVoicesAndSaysOnceWhenFull) {
     auto m = Mixer::create(kRate);
-    LogCapture log;
+    testsupport::LogCapture log;
     std::vector<Voice> voices;
     for (int i = 0; i < Mixer::kMaxVoices; ++i) {
         voices.push_back(m->createVoice(constant(0.01f)));
@@ -107,7 +106,7 @@ TEST(Mixer, HasSixteenVoicesAndSaysOnceWhenFull) {
     }
     EXPECT_FALSE(m->createVoice(constant(0.01f)));
     EXPECT_FALSE(m->playOneShot(constant(0.01f), 0.1));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(m->activeVoices(), Mixer::kMaxVoices);
 
     voices[3].destroy();
@@ -170,15 +169,15 @@ TEST(Mixer, AFailingGeneratorIsMutedAndReportedOnce) {
         throw std::runtime_error("broken synth");
     });
     Voice good = m->createVoice(constant(0.25f));
-    LogCapture log;
+    testsupport::LogCapture log;
     auto out = mix(*m, 256);
     EXPECT_NEAR(out[0], 0.25f, 1e-6f);
     m->reapFinished();
     mix(*m, 256);
     m->reapFinished();
     EXPECT_EQ(throws, 1);
-    EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.levels.at(0), engine::LogLevel::Error);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.levels().at(0), engine::LogLevel::Error);
     EXPECT_TRUE(bad);  // its owner still holds it; it just stays quiet
 }
 

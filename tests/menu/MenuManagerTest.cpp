@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/World.h"
 #include "game/core/PrefsKeys.h"
@@ -233,6 +234,16 @@ TEST_F(MainMenu, AMissingCanvasStopsTheFirstFrameAfterTheStepsBeforeIt) {
     EXPECT_EQ(stored(keys::kSmokeCanvasInt), 1);
     EXPECT_EQ(text("TextBestTrack1"), "");  // after the stop: not reached
     EXPECT_EQ(text("TextMoney"), "$0");     // the per-frame pass still runs
+}
+
+TEST_F(MainMenu, UrlManagerHandsTheAddressToThePlatformUnchanged) {
+    std::vector<std::string> opened;
+    app.world.openUrlHandler = [&opened](const std::string& url) { opened.push_back(url); };
+    openMenu();
+    const std::string odd = "https://example.org/a b?c=\"d\";rm -rf /";
+    menu().urlManager(odd);
+    EXPECT_TRUE(menu().callMethod("urlManager", std::string("https://example.org/privacy")));
+    EXPECT_EQ(opened, (std::vector<std::string>{odd, "https://example.org/privacy"}));
 }
 
 TEST_F(MainMenu, ExitQuitsTheGame) {

@@ -1,13 +1,14 @@
 #pragma once
-// A build list like the game's (0 start, 1 "Menu", 2 race) whose menu scene holds a MenuManager
-// and a PlayerSelector wired to plain objects, buttons and labels named as in the game. The
-// garage's car templates name their copies "Template1".."Template8".
+// A build list like the game's (0 start, 1 "Menu", 2 race) whose menu scene holds a MenuManager,
+// a PlayerSelector and the Back navigation wired to plain objects, buttons and labels named as in
+// the game. The garage's car templates name their copies "Template1".."Template8".
 #include <functional>
 #include <string>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/menu/MenuBackNavigation.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerSelector.h"
 #include "tests/game/GameTestBase.h"
@@ -102,6 +103,13 @@ class MenuTestBase : public gametest::GameTestBase {
             g.uiCars.push_back(&object(s, "UiCar" + n));
             g.carsUI.push_back(&object(s, "CarUi" + n));
         }
+        auto& back = s.createObject("MenuBackNavigation").addComponent<game::MenuBackNavigation>();
+        back.menu = &m;
+        back.quitDialog = &object(s, "QuitDialog");
+        back.controlsHelpCanvas = &object(s, "ControlsHelpCanvas");
+        back.quitDialog->setActive(false);
+        back.controlsHelpCanvas->setActive(false);
+        m.colorsUi->setActive(false);
         if (options.tweak) options.tweak(s, m, g);
     }
 };

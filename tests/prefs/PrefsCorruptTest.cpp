@@ -7,6 +7,7 @@
 #include <random>
 
 #include "PrefsTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Prefs;
 
@@ -92,7 +93,7 @@ TEST_P(PrefsCorruptTest, IsMovedAsideAndTheGameStartsFromDefaults) {
     const std::string original = prefs_test::readFile(dir.store());
     ASSERT_FALSE(original.empty());
 
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     {
         auto prefs = Prefs::openFile(dir.path());
         EXPECT_EQ(prefs->readInt("moneyAmount"), 0);
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrefsCorrupt, AnEarlierCopyIsNeverReplaced) {
     prefs_test::TempDir dir;
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     for (int i = 0; i < 2; ++i) {
         garbage(dir.store());
         Prefs::openFile(dir.path());
@@ -134,7 +135,7 @@ TEST(PrefsCorrupt, AnEarlierCopyIsNeverReplaced) {
 TEST(PrefsCorrupt, AnEmptyFileIsANewStore) {
     prefs_test::TempDir dir;
     prefs_test::writeFile(dir.store(), "");
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     auto prefs = Prefs::openFile(dir.path());
     prefs->writeInt("Smoke", 1);
     EXPECT_TRUE(prefs->flush());

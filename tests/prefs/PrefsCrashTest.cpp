@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "PrefsTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 extern char** environ;
 
@@ -44,7 +45,7 @@ bool waitForByte(int fd) {
 
 TEST(PrefsCrash, KilledWriterLeavesAConsistentStore) {
     prefs_test::TempDir dir;
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     std::mt19937 rng(1187);
     std::uniform_int_distribution<int> killAfterMs(0, 60);
     int32_t lastRound = 0;

@@ -37,30 +37,6 @@ class TempDir {
     std::string path_;
 };
 
-// Collects warnings for the lifetime of the object; the writer thread logs too, hence the lock.
-class LogCapture {
-  public:
-    LogCapture() {
-        previous_ = engine::log::setSink([this](engine::LogLevel level, std::string_view line) {
-            std::lock_guard lock(mutex_);
-            if (level >= engine::LogLevel::Warning) warnings_.emplace_back(line);
-        });
-    }
-    ~LogCapture() { engine::log::setSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> warnings() const {
-        std::lock_guard lock(mutex_);
-        return warnings_;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> warnings_;
-    engine::log::Sink previous_;
-};
-
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "PrefsTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Prefs;
 
@@ -19,7 +20,7 @@ TEST(PrefsUnwritable, DirectoryThatCannotBeCreatedKeepsProgressInMemory) {
     prefs_test::writeFile(blocker, "a regular file where a directory should be");
     const std::string dataDir = blocker + "/save";
 
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     auto prefs = Prefs::openFile(dataDir);
     ASSERT_NE(prefs, nullptr);
     prefs->writeInt("moneyAmount", 500);
@@ -65,7 +66,7 @@ class FullDisk {
 
 TEST(PrefsUnwritable, FullDiskKeepsProgressInMemoryAndLosesNothing) {
     prefs_test::TempDir dir;
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     auto prefs = Prefs::openFile(dir.path());
     prefs->writeInt("moneyAmount", 1);
     prefs->writeInt("Smoke", 1);
@@ -93,7 +94,7 @@ TEST(PrefsUnwritable, FullDiskKeepsProgressInMemoryAndLosesNothing) {
 
 TEST(PrefsUnwritable, StoreDeletedWhileTheDiskIsFullIsRebuiltFromMemory) {
     prefs_test::TempDir dir;
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     auto prefs = Prefs::openFile(dir.path());
     prefs->writeInt("BestLevel01", 250);
     ASSERT_TRUE(prefs->flush());
@@ -118,7 +119,7 @@ TEST(PrefsUnwritable, UnreadableStoreIsLeftAloneAndNotOverwritten) {
     std::filesystem::create_directory(dir.store());
     prefs_test::writeFile(dir.store() + "/keep", "x");
 
-    prefs_test::LogCapture log;
+    testsupport::LogCapture log;
     {
         auto prefs = Prefs::openFile(dir.path());
         prefs->writeInt("moneyAmount", 9);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -179,12 +180,10 @@ TEST(SceneLoading, AsyncReportsProgressThenSwitches) {
 TEST(SceneLoading, UnknownSceneIsReportedAndIgnored) {
     testsupport::HeadlessFixture f;
     f.loadScene("Only");
-    std::vector<std::string> lines;
-    auto old = log::setSink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+    testsupport::LogCapture log;
     f.world.loadScene("Nowhere");
     f.world.loadScene(7);
     f.frames(1);
-    log::setSink(old);
     EXPECT_EQ(f.world.activeScene()->name(), "Only");
-    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }

@@ -1,0 +1,157 @@
+// The menu scene as the game builds it: every object name the scripts rely on, the garage's
+// models sharing their paint with the race's cars, and the first visit's state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/CarPaint.h"
+#include "content/MenuScene.h"
+#include "content/MenuShowroom.h"
+#include "content/RaceCars.h"
+#include "content/RaceScene.h"
+#include "content/TrackMapTexture.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/paint/UiCarCustomization.h"
+#include "tests/content/ContentTestWorld.h"
+
+namespace contenttest {
+namespace {
+
+class MenuScene : public ContentTestWorld {
+  protected:
+    // Paint lives for the whole process; later tests start from the cars' own colours.
+    ~MenuScene() override { content::CarPaint::reset(); }
+    void openMenu() {
+        app.world.addScene("Start", [](engine::Scene&) {});
+        menuIndex = app.world.addScene(
+            "Menu", [](engine::Scene& s) { content::buildMenuScene(s, raceContent()); });
+        raceIndex = app.world.addScene(
+            "Race", [](engine::Scene& s) { content::buildRaceScene(s, raceContent()); });
+        app.world.loadSceneNow(menuIndex);
+        frame();
+    }
+    std::shared_ptr<engine::Material> paintOf(const std::string& car) {
+        engine::GameObject* body = find(car).findChild("Body");
+        if (!body) throw std::runtime_error(car + " has no body");
+        return body->getComponent<engine::MeshRenderer>()->sharedMaterial(0);
+    }
+    int menuIndex = -1, raceIndex = -1;
+};
+
+std::vector<std::string> menuNames() {
+    std::vector<std::string> n = {"MainMenuCanvas",
+                                  "SettingsCanvas",
+                                  "LevelSelectCanvas",
+                                  "LoadingCanvas",
+                                  "SmokeCanvas",
+                                  "PaintPanel",
+                                  "ButtonSmokeYes",
+                                  "ButtonSmokeNo",
+                                  "ButtonPlay",
+                                  "ButtonSettings",
+                                  "ButtonExit",
+                                  "ButtonOpenPaints",
+                                  "ButtonCollapsePaint",
+                                  "TextMoney",
+                                  "TextGDP",
+                                  "ButtonBack",
+                                  "ButtonControlsArrows",
+                                  "ButtonControlsSteering",
+                                  "ButtonSmokeOn",
+                                  "ButtonSmokeOff",
+                                  "ButtonAdsSettings",
+                                  "ButtonPrevCar",
+                                  "ButtonNextCar",
+                                  "QuitDialog",
+                                  "ButtonQuitYes",
+                                  "ButtonQuitNo",
+                                  "ButtonAssistOff",
+                                  "ButtonAssistNormal",
+                                  "ButtonAssistStrong",
+                                  "ButtonControlsHelp",
+                                  "ControlsHelpCanvas",
+                                  "ButtonColorRed",
+                                  "ButtonColorGreen",
+                                  "ButtonColorWhite",
+                                  "ButtonColorBlack",
+                                  "ButtonColorGray",
+                                  "ButtonColorYellow",
+                                  "ButtonColorBlue",
+                                  "ButtonColorCyan",
+                                  "ButtonColorMagenta",
+                                  "ButtonColorOrange",
+                                  "ColorPickImage"};
+    for (int t = 1; t <= 7; ++t) {
+        n.push_back("ButtonTrack" + std::to_string(t));
+        n.push_back("TextBestTrack" + std::to_string(t));
+        if (t > 1) n.push_back("ButtonBuyTrack" + std::to_string(t));
+    }
+    for (int c = 1; c <= 8; ++c) {
+        n.push_back("ButtonViewCar" + std::to_string(c));
+        n.push_back("ButtonSelectCar" + std::to_string(c));
+        if (c > 1) {
+            n.push_back("ButtonBuyCar" + std::to_string(c));
+            n.push_back("TextCarPrice" + std::to_string(c));
+        }
+    }
+    return n;
+}
+
+TEST_F(MenuScene, HoldsEveryNamedObject) {
+    openMenu();
+    for (const std::string& name : menuNames()) EXPECT_NE(app.world.findAny(name), nullptr) << name;
+}
+
+TEST_F(MenuScene, AFirstVisitShowsTheQuestionOverCar1) {
+    openMenu();
+    EXPECT_TRUE(find("SmokeCanvas").activeInHierarchy());
+    EXPECT_FALSE(find("MainMenuCanvas").activeSelf());
+    EXPECT_TRUE(find(content::MenuShowroom::carObjectName(0)).activeInHierarchy());
+    for (int i = 1; i < 8; ++i)
+        EXPECT_FALSE(find(content::MenuShowroom::carObjectName(i)).activeSelf()) << i;
+}
+
+// The garage car and the race car are painted through one material, so a colour chosen in the
+// garage is the colour driven in the race (until the game closes).
+TEST_F(MenuScene, APaletteColourCarriesIntoTheRace) {
+    store("SmokeCanvasInt", 1);
+    openMenu();
+    find("ButtonViewCar5").getComponent<engine::Button>()->click();
+    find("ButtonColorMagenta").getComponent<engine::Button>()->click();
+    const auto garagePaint = paintOf(content::MenuShowroom::carObjectName(4));
+    EXPECT_EQ(garagePaint->color(), engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_NE(paintOf(content::MenuShowroom::carObjectName(0))->color(), garagePaint->color());
+    app.world.loadScene(raceIndex);
+    frame();
+    EXPECT_EQ(paintOf(content::RaceCars::objectName(4)), garagePaint);
+    EXPECT_EQ(paintOf(content::RaceCars::objectName(4))->color(),
+              engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
+}
+
+TEST_F(MenuScene, TheTrackMapsDrawTheirCentreLineAndStart) {
+    const content::CenterLine& line = raceContent().tracks[0]->centerLine();
+    const engine::Color road(1.0f, 1.0f, 1.0f, 1.0f), start(1.0f, 0.0f, 0.0f, 1.0f);
+    auto tex = content::TrackMapTexture::draw(line, 150, 150, road, start);
+    int roadPixels = 0, startPixels = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 150; ++x) {
+            const engine::Color c = tex->getPixel(x, y);
+            if (c == road) ++roadPixels;
+            if (c == start) ++startPixels;
+        }
+    EXPECT_GT(roadPixels, 300);
+    EXPECT_GT(startPixels, 10);
+    // The margin stays clear: nothing is drawn on the picture's edges.
+    for (int i = 0; i < 150; ++i) {
+        EXPECT_EQ(tex->getPixel(i, 0).a, 0.0f);
+        EXPECT_EQ(tex->getPixel(0, i).a, 0.0f);
+        EXPECT_EQ(tex->getPixel(i, 149).a, 0.0f);
+        EXPECT_EQ(tex->getPixel(149, i).a, 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace contenttest
