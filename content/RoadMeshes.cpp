@@ -115,83 +115,110 @@ void ColliderMesh::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3&
     tri(base + 1, base + 2, base + 3);
 }
 
-RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain) {
-    RoadMeshes out;
-    const CenterLine& line = track.centerLine();
-    const auto& p = line.points();
-    const size_t n = p.size();
-    const size_t rows = line.closed() ? n : n - 1;
-    const TrackLook& look = track.look;
-    const Painter painter{track, line};
+namespace {
 
-    const float halfMax = track.roadWidthMax() * 0.5f;
+// The centre line's samples as the road meshes walk them: one row of cells between each sample
+// and the next (a closed line's last row joins back to the first sample).
+struct RoadStrip {
+    const TrackData& track;
+    const CenterLine& line;
+    const std::vector<CenterLinePoint>& p;
+    size_t n, rows;
+
+    explicit RoadStrip(const TrackData& t)
+        : track(t),
+          line(t.centerLine()),
+          p(line.points()),
+          n(p.size()),
+          rows(line.closed() ? n : n - 1) {}
+    Vec3 lateral(size_t i, float offset) const { return p[i].position + p[i].right * offset; }
+};
+
+// The painted surface in columns that keep their count along the road, and its collider in cells
+// of about 2 m across and one sample (2 m) along.
+void buildRoadSurface(const RoadStrip& strip, MeshWriter& road, ColliderMesh& collider) {
+    const auto& p = strip.p;
+    const Painter painter{strip.track, strip.line};
+    const float halfMax = strip.track.roadWidthMax() * 0.5f;
     const int interior = std::max(1, static_cast<int>(std::ceil((halfMax - 0.65f) / 1.1f)));
-    const float k = track.kerbWidth, s = track.shoulderWidth;
-
-    auto lateral = [&](size_t i, float offset) { return p[i].position + p[i].right * offset; };
-
-    MeshWriter road(out.road), kerbs(out.kerbs), shoulders(out.shoulders), cliffs(out.cliffs);
-    for (size_t r = 0; r < rows; ++r) {
-        const size_t i = r, j = (r + 1) % n;
+    for (size_t r = 0; r < strip.rows; ++r) {
+        const size_t i = r, j = (r + 1) % strip.n;
         const float hwI = p[i].width * 0.5f, hwJ = p[j].width * 0.5f;
-        const float mid = line.normalize(p[i].distance + line.spacing() * 0.5f);
+        const float mid = strip.line.normalize(p[i].distance + strip.line.spacing() * 0.5f);
         const std::vector<float> ci = roadColumns(hwI, interior), cj = roadColumns(hwJ, interior);
         const int columns = static_cast<int>(ci.size()) - 1;
         for (int c = 0; c < columns; ++c) {
-            Vec3 a = lateral(i, ci[c]), b = lateral(i, ci[c + 1]), cc = lateral(j, cj[c + 1]),
-                 d = lateral(j, cj[c]);
+            Vec3 a = strip.lateral(i, ci[c]), b = strip.lateral(i, ci[c + 1]),
+                 cc = strip.lateral(j, cj[c + 1]), d = strip.lateral(j, cj[c]);
             road.quad(a, b, cc, d, painter.paint(mid, r, c, columns), engine::kUp);
         }
-        // Road collider: about 2 m cells across, one sample (2 m) along.
         const int cells = std::max(1, static_cast<int>(std::lround(p[i].width / 2.0f)));
         for (int c = 0; c < cells; ++c) {
             float u0 = -1.0f + 2.0f * static_cast<float>(c) / static_cast<float>(cells);
             float u1 = -1.0f + 2.0f * static_cast<float>(c + 1) / static_cast<float>(cells);
-            out.roadCollider.quad(lateral(i, u0 * hwI), lateral(i, u1 * hwI), lateral(j, u1 * hwJ),
-                                  lateral(j, u0 * hwJ));
+            collider.quad(strip.lateral(i, u0 * hwI), strip.lateral(i, u1 * hwI),
+                          strip.lateral(j, u1 * hwJ), strip.lateral(j, u0 * hwJ));
         }
+    }
+}
 
-        const bool kerbOn = kerbActive(track, p, i);
+// On each side: the kerb band (striped where the road bends, else shoulder-coloured and with the
+// shoulder's collider), then the shoulder in cells of about 2 m.
+void buildKerbsAndShoulders(const RoadStrip& strip, MeshWriter& kerbs, MeshWriter& shoulders,
+                            ColliderMesh& kerbCollider, ColliderMesh& shoulderCollider) {
+    const auto& p = strip.p;
+    const TrackLook& look = strip.track.look;
+    const float k = strip.track.kerbWidth, s = strip.track.shoulderWidth;
+    for (size_t r = 0; r < strip.rows; ++r) {
+        const size_t i = r, j = (r + 1) % strip.n;
+        const float hwI = p[i].width * 0.5f, hwJ = p[j].width * 0.5f;
+        const bool kerbOn = kerbActive(strip.track, p, i);
         for (float side : {-1.0f, 1.0f}) {
-            // Kerb band.
             if (k > 0.0f) {
-                Vec3 a = lateral(i, side * hwI), b = lateral(i, side * (hwI + k));
-                Vec3 c = lateral(j, side * (hwJ + k)), d = lateral(j, side * hwJ);
+                Vec3 a = strip.lateral(i, side * hwI), b = strip.lateral(i, side * (hwI + k));
+                Vec3 c = strip.lateral(j, side * (hwJ + k)), d = strip.lateral(j, side * hwJ);
                 Color kc = kerbOn ? ((r % 2 == 0) ? look.kerbA : look.kerbB)
                                   : shade(look.shoulder,
                                           0.92f + 0.08f * cellNoise(r, side > 0 ? 91 : 92, 3));
                 kerbs.quad(a, b, c, d, kc, engine::kUp);
-                (kerbOn ? out.kerbCollider : out.shoulderCollider).quad(a, b, c, d);
+                (kerbOn ? kerbCollider : shoulderCollider).quad(a, b, c, d);
             }
-            // Shoulder, in cells of about 2 m.
             const int sc = std::max(1, static_cast<int>(std::lround(s / 2.0f)));
             for (int c = 0; c < sc; ++c) {
                 float o0 = k + s * static_cast<float>(c) / static_cast<float>(sc);
                 float o1 = k + s * static_cast<float>(c + 1) / static_cast<float>(sc);
-                Vec3 a = lateral(i, side * (hwI + o0)), b = lateral(i, side * (hwI + o1));
-                Vec3 cc = lateral(j, side * (hwJ + o1)), d = lateral(j, side * (hwJ + o0));
+                Vec3 a = strip.lateral(i, side * (hwI + o0)),
+                     b = strip.lateral(i, side * (hwI + o1));
+                Vec3 cc = strip.lateral(j, side * (hwJ + o1)),
+                     d = strip.lateral(j, side * (hwJ + o0));
                 Color col =
                     shade(look.shoulder, 0.9f + 0.18f * cellNoise(r, c + (side > 0 ? 40 : 0), 5));
                 if (c == sc - 1) col = shade(col, 0.93f);
                 shoulders.quad(a, b, cc, d, col, engine::kUp);
             }
             if (s > 0.0f) {
-                out.shoulderCollider.quad(
-                    lateral(i, side * (hwI + k)), lateral(i, side * (hwI + k + s)),
-                    lateral(j, side * (hwJ + k + s)), lateral(j, side * (hwJ + k)));
+                shoulderCollider.quad(
+                    strip.lateral(i, side * (hwI + k)), strip.lateral(i, side * (hwI + k + s)),
+                    strip.lateral(j, side * (hwJ + k + s)), strip.lateral(j, side * (hwJ + k)));
             }
         }
     }
+}
 
-    // Cliff walls: shared vertices along the road so the rock shades smoothly; rows going down.
+// Cliff walls from the shoulders' outer edge down to the low ground: shared vertices along the
+// road so the rock shades smoothly; rows going down.
+void buildCliffWalls(const RoadStrip& strip, const TrackTerrain& terrain, MeshWriter& cliffs) {
+    const auto& p = strip.p;
+    const size_t n = strip.n;
+    const TrackLook& look = strip.track.look;
     const float fractions[] = {0.0f, 0.0f, 0.12f, 0.3f, 0.52f, 0.76f, 1.0f};
     const float strata[] = {1.12f, 1.0f, 0.9f, 1.02f, 0.86f, 0.8f, 0.66f};
     constexpr int kRows = 7;
     for (float side : {-1.0f, 1.0f}) {
         std::vector<uint32_t> ids(n * kRows);
         for (size_t i = 0; i < n; ++i) {
-            const float edge = track.edgeOffset(p[i]);
-            const Vec3 top = lateral(i, side * edge);
+            const float edge = strip.track.edgeOffset(p[i]);
+            const Vec3 top = strip.lateral(i, side * edge);
             const float bottom = terrain.heightAt(top.x, top.z) - 2.0f;
             const float depth = std::max(top.y - bottom, 3.0f);
             const float noise = 0.92f + 0.16f * cellNoise(i / 3, side > 0 ? 1 : 2, 11);
@@ -209,7 +236,7 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
                 ids[i * kRows + static_cast<size_t>(row)] = cliffs.vertex(pos, c, normal);
             }
         }
-        for (size_t r = 0; r < rows; ++r) {
+        for (size_t r = 0; r < strip.rows; ++r) {
             const size_t i = r, j = (r + 1) % n;
             const Vec3 outward = p[i].right * side;
             for (int row = 0; row + 1 < kRows; ++row) {
@@ -222,21 +249,25 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
             }
         }
     }
-    if (!line.closed()) {
-        // Close the ends of a point-to-point road: a rock face across each end.
-        for (size_t i : {size_t{0}, n - 1}) {
-            const Vec3 facing = p[i].forward * (i == 0 ? -1.0f : 1.0f);
-            const float edge = track.edgeOffset(p[i]);
-            const Vec3 l = lateral(i, -edge), rr = lateral(i, edge);
-            const float bottom =
-                std::min(terrain.heightAt(l.x, l.z), terrain.heightAt(rr.x, rr.z)) - 2.0f;
-            cliffs.quad(l, rr, Vec3(rr.x, bottom, rr.z), Vec3(l.x, bottom, l.z),
-                        shade(look.cliff, 0.85f), facing);
-        }
-    }
+}
 
-    // Start line and grid slots: painted a hair above the road; they are only ever seen close up.
-    MeshWriter marks(out.marks);
+// Closes the ends of a point-to-point road: a rock face across each end.
+void buildEndFaces(const RoadStrip& strip, const TrackTerrain& terrain, MeshWriter& cliffs) {
+    const auto& p = strip.p;
+    for (size_t i : {size_t{0}, strip.n - 1}) {
+        const Vec3 facing = p[i].forward * (i == 0 ? -1.0f : 1.0f);
+        const float edge = strip.track.edgeOffset(p[i]);
+        const Vec3 l = strip.lateral(i, -edge), rr = strip.lateral(i, edge);
+        const float bottom =
+            std::min(terrain.heightAt(l.x, l.z), terrain.heightAt(rr.x, rr.z)) - 2.0f;
+        cliffs.quad(l, rr, Vec3(rr.x, bottom, rr.z), Vec3(l.x, bottom, l.z),
+                    shade(strip.track.look.cliff, 0.85f), facing);
+    }
+}
+
+// Start line and grid slots: painted a hair above the road; they are only ever seen close up.
+void buildGridMarks(const TrackData& track, MeshWriter& marks) {
+    const CenterLine& line = track.centerLine();
     auto bar = [&](const CenterLinePoint& at, float lateralOffset, float halfLength, float along,
                    float halfDepth) {
         const Vec3 c = at.position + at.right * lateralOffset + Vec3(0.0f, 0.015f, 0.0f);
@@ -256,7 +287,20 @@ RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain
         float offset = glm::dot(g.position - at.position, at.right);
         bar(at, offset, 1.3f, 2.6f, 0.12f);
     }
+}
 
+}  // namespace
+
+RoadMeshes RoadMeshes::build(const TrackData& track, const TrackTerrain& terrain) {
+    RoadMeshes out;
+    const RoadStrip strip(track);
+    MeshWriter road(out.road), kerbs(out.kerbs), shoulders(out.shoulders), cliffs(out.cliffs),
+        marks(out.marks);
+    buildRoadSurface(strip, road, out.roadCollider);
+    buildKerbsAndShoulders(strip, kerbs, shoulders, out.kerbCollider, out.shoulderCollider);
+    buildCliffWalls(strip, terrain, cliffs);
+    if (!strip.line.closed()) buildEndFaces(strip, terrain, cliffs);
+    buildGridMarks(track, marks);
     road.finish();
     kerbs.finish();
     shoulders.finish();

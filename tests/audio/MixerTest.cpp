@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
@@ -36,6 +37,7 @@ bool allZero(const std::vector<float>& v, size_t from = 0) {
 }  // namespace
 
 struct GainCase {
+    const char* name;
     float volume, pan, master;
 };
 
@@ -58,10 +60,16 @@ TEST_P(MixerGain, VolumePanAndMasterSetTheChannelLevels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MixerGain,
-                         ::testing::Values(GainCase{1.0f, 0.0f, 1.0f}, GainCase{0.4f, 0.0f, 1.0f},
-                                           GainCase{1.0f, -1.0f, 1.0f}, GainCase{1.0f, 1.0f, 1.0f},
-                                           GainCase{0.8f, 0.5f, 1.0f}, GainCase{1.0f, -0.25f, 0.5f},
-                                           GainCase{1.0f, 0.0f, 0.0f}));
+                         ::testing::Values(GainCase{"FullCentre", 1.0f, 0.0f, 1.0f},
+                                           GainCase{"QuieterCentre", 0.4f, 0.0f, 1.0f},
+                                           GainCase{"HardLeft", 1.0f, -1.0f, 1.0f},
+                                           GainCase{"HardRight", 1.0f, 1.0f, 1.0f},
+                                           GainCase{"QuieterHalfRight", 0.8f, 0.5f, 1.0f},
+                                           GainCase{"SlightlyLeftAtHalfMaster", 1.0f, -0.25f, 0.5f},
+                                           GainCase{"MasterMuted", 1.0f, 0.0f, 0.0f}),
+                         [](const ::testing::TestParamInfo<GainCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(Mixer, VolumeChangesAreRampedNotStepped) {
     auto m = Mixer::create(kRate);

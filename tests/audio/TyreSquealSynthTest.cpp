@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/TyreSquealSynth.h"
 #include "tests/audio/SignalAnalysis.h"
 
@@ -43,7 +45,12 @@ TEST_P(SquealThreshold, ExactSilenceBelowAndAudibleAbove) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, SquealThreshold, ::testing::Values(0.15f, 0.3f, 0.6f));
+INSTANTIATE_TEST_SUITE_P(Thresholds, SquealThreshold, ::testing::Values(0.15f, 0.3f, 0.6f),
+                         [](const ::testing::TestParamInfo<float>& i) {
+                             return "SlipRatio" +
+                                    std::to_string(static_cast<int>(i.param * 100.0f + 0.5f)) +
+                                    "Percent";
+                         });
 
 TEST(TyreSquealSynth, PitchFollowsTheTyresSetting) {
     double previous = 0.0;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/content/ContentTestWorld.h"
+#include "tests/support/CaseName.h"
 #include "vehicle/CarBuilder.h"
 #include "vehicle/dynamics/VehicleModel.h"
 
@@ -67,7 +68,8 @@ TEST_P(CarBody, WheelsShowThroughTheArches) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cars, CarBody, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Cars, CarBody, ::testing::Range(0, 8),
+                         testsupport::NumberedFromOne{"Car"});
 
 TEST(CarBodies, EveryCarHasItsOwnShape) {
     const auto& bodies = contenttest::raceContent().bodies;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
@@ -157,7 +158,11 @@ TEST_P(RaceChoice, TheChosenCarAndTrackAreSwitchedOnAndFollowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, RaceChoice,
-                         ::testing::Values(Choice{0, 0}, Choice{3, 2}, Choice{7, 6}, Choice{5, 4}));
+                         ::testing::Values(Choice{0, 0}, Choice{3, 2}, Choice{7, 6}, Choice{5, 4}),
+                         [](const ::testing::TestParamInfo<Choice>& i) {
+                             return "Car" + std::to_string(i.param.car + 1) + "OnTrack" +
+                                    std::to_string(i.param.track + 1);
+                         });
 
 TEST_F(RaceScene, ACarOnTheGridRestsOnTheRoad) {
     for (int track : {0, 3, 6}) {

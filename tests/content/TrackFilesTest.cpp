@@ -8,6 +8,7 @@
 #include "content/ContentPaths.h"
 #include "content/TrackLoader.h"
 #include "tests/content/ContentTestWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ TEST_P(TrackFile, CenterLineSamplesAreEvenAndCarryTheRoad) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, TrackFile, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(Tracks, TrackFile, ::testing::Range(0, 7),
+                         testsupport::NumberedFromOne{"Track"});
 
 TEST(TrackFiles, LayoutsAndLooksAreDistinct) {
     const auto& tracks = contenttest::raceContent().tracks;

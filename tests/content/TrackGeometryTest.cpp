@@ -11,6 +11,7 @@
 #include "content/TrackTerrain.h"
 #include "content/TrackVolumes.h"
 #include "tests/content/ContentTestWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ TEST_P(TrackGeometry, SolidPropsKeepOffTheRoad) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, TrackGeometry, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(Tracks, TrackGeometry, ::testing::Range(0, 7),
+                         testsupport::NumberedFromOne{"Track"});
 
 }  // namespace

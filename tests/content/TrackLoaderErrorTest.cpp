@@ -10,6 +10,7 @@
 #include "content/ContentError.h"
 #include "content/ContentPaths.h"
 #include "content/TrackLoader.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -124,7 +125,10 @@ const BrokenCase kCases[] = {
      "scenery[0].far"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenTrack, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenTrack, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<BrokenCase>& i) {
+                             return testsupport::caseName(i.param.what);
+                         });
 
 TEST(TrackLoaderFiles, UnreadableAndMalformedFilesNameTheFile) {
     const auto dir =

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "tests/content/ContentTestWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST_P(TriggerChain, ReversingOffTheStartOfASprintEndsTheRun) {
     EXPECT_FALSE(active("GameOverCanvas"));
     const auto p = t.centerLine().at(0.0f);
     probe_->transform().localRotation = engine::yawRotation(p.heading);
-    put(p.position - glm::normalize(Vec3(p.forward.x, 0.0f, p.forward.z)) * 1.0f + Vec3(0.0f, -0.5f, 0.0f));
+    put(p.position - glm::normalize(Vec3(p.forward.x, 0.0f, p.forward.z)) * 1.0f +
+        Vec3(0.0f, -0.5f, 0.0f));
     EXPECT_TRUE(active("GameOverCanvas"));
 }
 
@@ -136,6 +138,7 @@ TEST_P(TriggerChain, DriftZoneArmsScoringWhileInsideAndSwitchesOffAfter) {
     EXPECT_EQ(stored("driftPointsReady"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, TriggerChain, ::testing::Values(0, 1, 3, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Tracks, TriggerChain, ::testing::Values(0, 1, 3, 5, 6),
+                         testsupport::NumberedFromOne{"Track"});
 
 }  // namespace
