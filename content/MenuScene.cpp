@@ -437,6 +437,10 @@ void buildMenuScene(engine::Scene& scene, const RaceContent& content) {
     menu.smokeCanvas = &buildSmokeQuestion(scene, menu);
     menu.loadingCanvas = &buildLoading(scene, menu);
     back.quitDialog = &buildQuitDialog(scene, back);
+    // As the scene holds them until the menu's first frame decides: the main menu alone.
+    for (GameObject* c : {menu.levelSelectCanvas.get(), menu.settingsMenuCanvas.get(),
+                          menu.smokeCanvas.get(), menu.loadingCanvas.get()})
+        c->setActive(false);
 }
 
 }  // namespace content
