@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/AdController.h"
+#include "content/ControlsRemapPage.h"
 #include "content/GameLinks.h"
 #include "content/MenuPaintPanel.h"
 #include "content/MenuShowroom.h"
@@ -12,6 +13,7 @@
 #include "content/RaceCars.h"
 #include "content/RaceContent.h"
 #include "content/TrackMapTexture.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -335,6 +337,13 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
     button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -455}, {330, 60})
         .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
+    // Keys and pad buttons live in a file beside saved progress.
+    const std::string& store = engine::Prefs::current().filePath();
+    const std::string dataDir =
+        store.empty() ? std::string() : store.substr(0, store.find_last_of('/'));
+    ControlsRemapPage& remap = ControlsRemapPage::build(scene, dataDir);
+    button(p, "ButtonRemapControls", "Keys and pad", kTopRight, {-40, -455}, {330, 60})
+        .onClick.add(remap, &ControlsRemapPage::open);
     return root;
 }
 

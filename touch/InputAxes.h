@@ -1,8 +1,9 @@
 #pragma once
 // The virtual driving axes the car's input reads. Every source adds in: the active on-screen
-// control set, the keyboard (arrows or WASD, Space for the handbrake) and a game controller (left
-// stick, right trigger throttle, left trigger brake, A or right shoulder handbrake). Steering
-// sources are summed and clamped; pedals and handbrake take the largest value.
+// control set, the keyboard and a game controller, each through the player's bindings
+// (ControlBindings; by default arrows or WASD, Space for the handbrake, the left stick, right
+// trigger throttle, left trigger brake, A or right shoulder handbrake). Steering sources are
+// summed and clamped; pedals and handbrake take the largest value.
 //
 // On/off steering (keys, arrow buttons) ramps towards full lock over a fraction of a second, and
 // back faster, so a car is drivable on keys. Values change once per input frame.
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "touch/AxisValues.h"
+#include "touch/ControlBindings.h"
 
 namespace touch {
 
@@ -29,6 +31,9 @@ class InputAxes {
     static float analogSteer();
     static bool nitro();
     static bool nitroWentDown();
+
+    // A key or pad button bound to the action went down this frame (pause, camera).
+    static bool actionWentDown(Action action);
 
     static void setOverride(const AxisValues& values);
     static void clearOverride();
