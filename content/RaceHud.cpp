@@ -60,8 +60,9 @@ GameObject& overlay(engine::Scene& scene, const std::string& name, const std::st
     engine::Image& dim =
         UiFactory::image(root, "Dim", kCentre, {0, 0}, {1280, 720}, Color{0, 0, 0, 0.5f});
     UiFactory::rectOf(dim.gameObject()).stretch();
+    // Opaque, so nothing of the frozen scene (a gantry's letters) shows through the figures.
     engine::Image& panel = UiFactory::image(root, "Panel", kCentre, {0, 0}, panelSize,
-                                            Color{0.1f, 0.11f, 0.14f, 0.92f});
+                                            Color{0.1f, 0.11f, 0.14f, 1.0f});
     panel.cornerRadius = 22.0f;
     label(panel.gameObject(), "Title", title, kTop, {0, -22}, {panelSize.x - 40, 70}, 54.0f,
           titleColor);
@@ -146,25 +147,27 @@ void buildTachometer(GameObject& g, RaceHud& hud) {
         rt.pivot = {-(dial * 0.5f - 24.0f) / 16.0f, 0.5f};
         mark.setRotationZ(a);
     }
-    hud.rpm = &label(f, "TextRpm", "0 rpm", kCentre, {0, 30}, {150, 24}, 19.0f, kDim);
+    // The needle sweeps only the outer ring (72 to 104 from the centre) of the upper and right
+    // part of the dial; the labels sit inside that ring or in the bottom sector it never reaches
+    // (between -32.75 and 140 degrees the long way round), so it never crosses their text.
+    constexpr float kNeedleFrom = 72.0f, kNeedleLength = 32.0f;
     engine::Image& gearBox =
-        UiFactory::image(f, "GearBox", kCentre, {0, 68}, {46, 46}, Color{1, 1, 1, 0.12f});
-    gearBox.cornerRadius = 9.0f;
+        UiFactory::image(f, "GearBox", kCentre, {0, 42}, {38, 38}, Color{1, 1, 1, 0.12f});
+    gearBox.cornerRadius = 8.0f;
     hud.gear =
-        &label(gearBox.gameObject(), "TextGear", "0", kCentre, {0, 0}, {46, 46}, 34.0f, kAccent);
-    hud.kmh = &label(f, "TextKmh", "0", kCentre, {0, -26}, {170, 58}, 54.0f, kWhite);
-    label(f, "KmhCaption", "km/h", kCentre, {0, -60}, {110, 22}, 18.0f, kDim);
-    hud.mph = &label(f, "TextMph", "0 MPH", kCentre, {0, -84}, {150, 22}, 17.0f, kDim);
-    // The needle points right when unturned; the driving display turns it about its left end.
+        &label(gearBox.gameObject(), "TextGear", "0", kCentre, {0, 0}, {38, 38}, 28.0f, kAccent);
+    hud.kmh = &label(f, "TextKmh", "0", kCentre, {0, 2}, {120, 46}, 44.0f, kWhite);
+    label(f, "KmhCaption", "km/h", kCentre, {0, -30}, {90, 18}, 16.0f, kDim);
+    hud.rpm = &label(f, "TextRpm", "0 rpm", kCentre, {0, -54}, {100, 20}, 17.0f, kDim);
+    hud.mph = &label(f, "TextMph", "0 MPH", kCentre, {0, -76}, {100, 20}, 16.0f, kDim);
+    // The needle points right when unturned; the driving display turns it about the dial's centre.
     engine::Image& needle =
-        UiFactory::image(f, "Needle", kCentre, {0, 0}, {dial * 0.5f - 22.0f, 6}, kAccent);
+        UiFactory::image(f, "Needle", kCentre, {0, 0}, {kNeedleLength, 6}, kAccent);
     auto& nrt = UiFactory::rectOf(needle.gameObject());
-    nrt.pivot = {0.0f, 0.5f};
+    nrt.pivot = {-kNeedleFrom / kNeedleLength, 0.5f};
     needle.raycastTarget = false;
     needle.setRotationZ(RaceHud::needleAngle(0.0f));
     hud.needle = &needle.gameObject();
-    engine::Image& hub = UiFactory::image(f, "Hub", kCentre, {0, 0}, {16, 16}, kAccent);
-    hub.cornerRadius = 8.0f;
 }
 
 void buildInRaceScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {

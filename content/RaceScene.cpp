@@ -4,6 +4,7 @@
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceControlsHint.h"
+#include "content/RaceFeedbackHud.h"
 #include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
 #include "engine/physics/BoxCollider.h"
@@ -27,6 +28,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& controller = controllerObject.addComponent<game::GameController>();
 
     RaceHud hud = RaceHud::build(scene, controller);
+    RaceFeedbackHud::build(scene, hud, controller);
     controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
     buildControlsHint(scene);
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");

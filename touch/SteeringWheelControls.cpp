@@ -51,12 +51,14 @@ void SteeringWheelControls::buildWidgets() {
     engine::Image& img = engine::UiFactory::image(root, "SteeringWheel", bottomLeft,
                                                   Vec2(40.0f, 30.0f), Vec2(300.0f, 300.0f));
     img.texture = WheelTexture::get();
+    // Translucent: the road under a thumb-sized wheel stays in sight.
+    img.color = engine::Color(1.0f, 1.0f, 1.0f, 0.45f);
     // The wheel turns about its centre, whatever corner it is anchored by.
     auto& rt = *img.gameObject().getComponent<engine::RectTransform>();
     rt.pivot = Vec2(0.5f);
     rt.anchoredPosition = Vec2(40.0f + 150.0f, 30.0f + 150.0f);
     engine::Button& w = img.gameObject().addComponent<engine::Button>();
-    w.pressedTint = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    w.pressedTint = engine::Color(1.0f, 1.0f, 1.0f, 0.7f);
     wheelImage = &img;
     wheel = &w;
     throttle = &ControlStyle::pad(root, "ButtonThrottle", "GAS", bottomRight, Vec2(-40.0f, 40.0f),

@@ -1,0 +1,90 @@
+#pragma once
+// What the race tells the player besides the driving display: the track's name at the start, a
+// "DRIFT ZONE n/N" banner while a zone is armed, a pop-up with each drift's points and best tier
+// as it ends, a bar of the distance covered along the centre line, and on the finish screen
+// "NEW BEST" (when the run beats the best stored before it) and the breakdown of the run's drifts.
+//
+// It only reads what the race already keeps: the stored "driftPointsReady" and "PuntosGanados",
+// the player car's speed and angle, and which of the active track's zone volumes are still live.
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/driving/DriftLog.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+class GameController;
+}
+
+namespace content {
+
+class TrackInfo;
+
+class RaceFeedback : public engine::Component {
+  public:
+    static constexpr float kTrackNameSeconds = 3.0f;
+    static constexpr float kPopupSeconds = 1.6f;
+
+    engine::Ref<game::GameController> controller;
+    engine::Ref<engine::GameObject> trackName;  // TextTrackName
+    engine::Ref<engine::Text> trackNameText;
+    engine::Ref<engine::GameObject> zoneBanner;  // ZoneBanner
+    engine::Ref<engine::Text> zoneBannerText;
+    engine::Ref<engine::GameObject> popup;  // DriftPopup
+    engine::Ref<engine::Text> popupText;
+    engine::Ref<engine::Image> progressFill;  // inside ProgressBar
+    float progressWidth = 0.0f;
+    engine::Ref<engine::GameObject> finishCanvas;
+    engine::Ref<engine::GameObject> newBest;  // TextNewBest
+
+    // The finish breakdown (FinishBreakdown): one row per zone, the run's figures, the chart.
+    struct ZoneRow {
+        engine::Ref<engine::GameObject> row;
+        engine::Ref<engine::Image> tiers[game::DriftLog::kTiers];
+        engine::Ref<engine::Text> points;
+    };
+    std::vector<ZoneRow> zoneRows;
+    float barWidth = 0.0f;
+    engine::Ref<engine::Text> bestAngleText;
+    engine::Ref<engine::Text> longestDriftText;
+    std::vector<engine::Ref<engine::Image>> speedColumns, angleMarks;
+    float chartHeight = 0.0f;
+
+    // The pop-up's text for a drift: "+340  TIER 4".
+    static std::string popupLabel(const game::DriftLog::Drift& drift);
+    static std::string bannerLabel(int zone, int zones);  // "DRIFT ZONE 2/4" for 0-based 1 of 4
+
+    const game::DriftLog& log() const { return log_; }
+    float progress() const { return progress_; }
+
+    void start() override;
+    void lateUpdate() override;
+
+  private:
+    int currentZone() const;
+    void updateProgress();
+    void showFinish();
+
+    const TrackInfo* track_ = nullptr;
+    std::vector<engine::GameObject*> zones_;
+    game::DriftLog log_;
+    int lastPoints_ = 0;
+    int bestBefore_ = 0;
+    float distance_ = 0.0f;
+    float lastAlong_ = 0.0f;
+    float progress_ = 0.0f;
+    float nameTimer_ = 0.0f;
+    float popupTimer_ = 0.0f;
+    bool havePosition_ = false;
+    bool finishShown_ = false;
+    engine::Vec3 lastPosition_{0.0f};
+};
+
+}  // namespace content

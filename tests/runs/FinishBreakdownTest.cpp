@@ -1,0 +1,42 @@
+// Over a whole bot run the finish breakdown accounts for every point: the per-zone points of the
+// drift log, and the numbers its rows show, add up to the run's points that the finish paid out.
+#include <string>
+
+#include "content/RaceFeedback.h"
+#include "engine/ui/Text.h"
+#include "tests/runs/BotRun.h"
+
+namespace {
+
+class FinishBreakdown : public runtest::BotRun {};
+
+TEST_P(FinishBreakdown, TotalsEqualTheRunsPoints) {
+    open();
+    ASSERT_TRUE(drive(240.0f, [](int) {})) << "the bot did not finish";
+    frames(3);  // the finish screen fills its breakdown on its first frame
+    const int points = stored("PuntosGanados");
+    ASSERT_GT(points, 0);
+    const auto& feedback = *find("RaceFeedback").getComponent<content::RaceFeedback>();
+    EXPECT_EQ(feedback.log().totalPoints(), points);
+    int shown = 0, rows = 0;
+    for (const auto& row : feedback.zoneRows) {
+        if (!row.row->activeSelf()) continue;
+        ++rows;
+        shown += std::stoi(row.points->text);
+    }
+    EXPECT_EQ(shown, points);
+    EXPECT_EQ(rows, static_cast<int>(feedback.log().zones().size()));
+    EXPECT_TRUE(find("FinishBreakdown").activeInHierarchy());
+    EXPECT_TRUE(find("TextNewBest").activeSelf());  // nothing was stored before this run
+    EXPECT_GT(feedback.progress(), 0.95f);
+}
+
+const runtest::RunChoice kRuns[] = {
+    {"track1_hatch", 0, 0},    {"track2_saloon", 1, 1}, {"track3_coupe", 2, 2},
+    {"track4_roadster", 3, 3}, {"track5_wagon", 4, 4},  {"track6_muscle", 5, 5},
+    {"track7_hypercar", 6, 7},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tracks, FinishBreakdown, ::testing::ValuesIn(kRuns), runtest::runName);
+
+}  // namespace
