@@ -23,6 +23,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "prefs") {
         o.prefsCommand = true;
         i = 1;
+    } else if (!args.empty() && args[0] == "save") {
+        o.saveCommand = true;
+        i = 1;
     }
     auto needValue = [&](const std::string& opt, std::string& out) {
         if (i + 1 >= args.size()) {
@@ -38,6 +41,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (a == "--data-dir") {
             if (!needValue(a, o.dataDir)) return r;
             if (o.dataDir.empty()) return r.error = "--data-dir needs a non-empty directory", r;
+        } else if (o.saveCommand) {
+            if (a.rfind("--", 0) == 0) return r.error = "unknown option for save: " + a, r;
+            o.saveArgs.push_back(a);
         } else if (o.prefsCommand) {
             if (a.rfind("--", 0) == 0) return r.error = "unknown option for prefs: " + a, r;
             o.prefsArgs.push_back(a);
@@ -87,6 +93,8 @@ usage:
   drift prefs [--data-dir DIR]          list every stored key, one "key=value" a line
   drift prefs [--data-dir DIR] KEY      print the stored value of KEY (exit 1 when absent)
   drift prefs [--data-dir DIR] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers
+  drift save [--data-dir DIR] export FILE | import FILE   copy saved progress out to a new FILE /
+                                        check FILE and put it in place (the old one becomes a backup)
 
 options:
   --data-dir DIR    where saved progress lives (created if missing)

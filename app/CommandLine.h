@@ -23,6 +23,10 @@ struct Options {
     // `drift prefs ...`
     bool prefsCommand = false;
     std::vector<std::string> prefsArgs;
+
+    // `drift save export FILE | import FILE`
+    bool saveCommand = false;
+    std::vector<std::string> saveArgs;
 };
 
 struct ParseResult {

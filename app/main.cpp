@@ -11,6 +11,7 @@
 #include "app/PrefsCommand.h"
 #include "app/RaceTrace.h"
 #include "app/RunStats.h"
+#include "app/SaveCommand.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "content/Scenes.h"
@@ -43,6 +44,7 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (o.prefsCommand) return app::runPrefsCommand(o.dataDir, o.prefsArgs, std::cout, std::cerr);
+    if (o.saveCommand) return app::runSaveCommand(o.dataDir, o.saveArgs, std::cout, std::cerr);
 
     app::ParsedScript script;
     if (!o.scriptPath.empty()) {

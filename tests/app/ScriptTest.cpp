@@ -207,6 +207,8 @@ TEST(CommandLine, OptionsAndBadUsage) {
         {{"prefs", "--headless"}, false},
         {{"--trace", "/tmp/t.csv"}, true},
         {{"--trace"}, false},
+        {{"save", "--data-dir", "/tmp/x", "export", "/tmp/out.db"}, true},
+        {{"save", "--headless"}, false},
     };
     for (const Case& c : cases) {
         ParseResult r = parseCommandLine(c.args);
@@ -218,4 +220,8 @@ TEST(CommandLine, OptionsAndBadUsage) {
     EXPECT_TRUE(r.options.prefsCommand);
     EXPECT_EQ(r.options.dataDir, "D");
     EXPECT_EQ(r.options.prefsArgs, (std::vector<std::string>{"a=1", "b=2"}));
+    r = parseCommandLine({"save", "import", "F", "--data-dir", "D"});
+    EXPECT_TRUE(r.options.saveCommand);
+    EXPECT_EQ(r.options.dataDir, "D");
+    EXPECT_EQ(r.options.saveArgs, (std::vector<std::string>{"import", "F"}));
 }
