@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/core/GameVersion.h"
+
 namespace app {
 namespace {
 bool parseInt(const std::string& s, int& out) {
@@ -23,9 +25,18 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "prefs") {
         o.prefsCommand = true;
         i = 1;
+<<<<<<< HEAD
+    } else if (!args.empty() && args[0] == "replay") {
+        o.replayCommand = true;
+        if (args.size() < 2 || args[1].rfind("--", 0) == 0)
+            return r.error = "replay needs a FILE: drift replay FILE [--headless --verify]", r;
+        o.replayPath = args[1];
+        i = 2;
+=======
     } else if (!args.empty() && args[0] == "save") {
         o.saveCommand = true;
         i = 1;
+>>>>>>> main
     }
     auto needValue = [&](const std::string& opt, std::string& out) {
         if (i + 1 >= args.size()) {
@@ -47,6 +58,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (o.prefsCommand) {
             if (a.rfind("--", 0) == 0) return r.error = "unknown option for prefs: " + a, r;
             o.prefsArgs.push_back(a);
+        } else if (o.replayCommand && a == "--verify") {
+            o.verify = true;
+        } else if (o.replayCommand && a != "--headless" && a != "--size") {
+            return r.error = "unknown option for replay: " + a + " (--headless, --verify, --size)",
+                   r;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
@@ -82,6 +98,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return r.error = "unknown argument: " + a + " (see --help)", r;
         }
     }
+    if (o.verify && !o.headless)
+        return r.error = "replay --verify re-drives the run without a window: add --headless", r;
     return r;
 }
 
@@ -93,8 +111,15 @@ usage:
   drift prefs [--data-dir DIR]          list every stored key, one "key=value" a line
   drift prefs [--data-dir DIR] KEY      print the stored value of KEY (exit 1 when absent)
   drift prefs [--data-dir DIR] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers
+<<<<<<< HEAD
+  drift replay FILE                     watch a recorded run (replays/ in the data dir)
+  drift replay FILE --headless --verify re-drive it and check every recorded state: exit 0 all
+                                        match, 1 at the first difference (tick and field named),
+                                        2 a bad file or one of another physics format
+=======
   drift save [--data-dir DIR] export FILE | import FILE   copy saved progress out to a new FILE /
                                         check FILE and put it in place (the old one becomes a backup)
+>>>>>>> main
 
 options:
   --data-dir DIR    where saved progress lives (created if missing)
@@ -143,6 +168,6 @@ conditions:
 )";
 }
 
-std::string versionText() { return "drift 0.1.0"; }
+std::string versionText() { return std::string("drift ") + game::kGameVersion; }
 
 }  // namespace app

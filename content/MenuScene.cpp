@@ -280,7 +280,7 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
                           game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "SettingsCanvas", 10).gameObject();
     dimmer(root, 0.55f);
-    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, -30}, {760, 520}).gameObject();
+    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, -20}, {760, 600}).gameObject();
     label(p, "Title", "Settings", kTop, {0, -18}, {600, 64}, 48.0f);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
@@ -329,11 +329,17 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
         assist[b]->onClick.add(*assistChoice, &game::SettingChoice::choose,
                                assistChoice->options[b].value);
 
-    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -330}, {330, 60})
+    // The ghost of the best recorded run of the track and car; absent reads as on.
+    auto ghost = row("Ghost", "Ghost car", -310, game::keys::kGhost, 1, false,
+                     {{"ButtonGhostOn", 1}, {"ButtonGhostOff", 0}}, {"On", "Off"});
+    ghost[0]->onClick.add(menu, &game::MenuManager::GhostOption, 1);
+    ghost[1]->onClick.add(menu, &game::MenuManager::GhostOption, 0);
+
+    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -385}, {330, 60})
         .onClick.add(menu, &game::MenuManager::buttonOpenAdsSettings);
-    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -330}, {330, 60})
+    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -385}, {330, 60})
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
-    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -410}, {330, 60})
+    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -455}, {330, 60})
         .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
     return root;
 }
