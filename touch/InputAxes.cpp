@@ -143,7 +143,7 @@ void InputAxes::refresh() {
     analog += pad.steer;
     pedals(pad);
 
-    bool nitro = keysHeld(Action::Nitro) > 0.0f || buttonsHeld(Action::Nitro) > 0.0f;
+    bool nitro = buttonsHeld(Action::Nitro) > 0.0f;
     for (const TouchControlSet* set : TouchControlSet::all())
         if (set->isActiveAndEnabled()) nitro = nitro || set->nitroHeld();
     s.nitroBefore = elapsed == 1 ? s.nitro : false;
@@ -188,6 +188,14 @@ bool InputAxes::actionWentDown(Action action) {
         if (k != Key::Unknown && Input::keyDown(k)) return true;
     for (auto b : bound(action).buttons)
         if (b && Input::gamepadButtonDown(*b)) return true;
+    return false;
+}
+
+bool InputAxes::actionKeysHeld(Action action) { return keysHeld(action) > 0.0f; }
+
+bool InputAxes::actionKeysWentDown(Action action) {
+    for (Key k : bound(action).keys)
+        if (k != Key::Unknown && Input::keyDown(k)) return true;
     return false;
 }
 

@@ -23,8 +23,8 @@ class InputAxes {
     static float brake() { return values().brake; }
     static float handbrake() { return values().handbrake; }
     static AxisValues values();
-    // The nitro button of a game controller (X/West or the left shoulder) or of the on-screen
-    // control set; the N key is the nitro component's own.
+    // The nitro buttons of a game controller (bound; X/West or the left shoulder by default) or
+    // of the on-screen control set; the nitro keys are the nitro component's own.
     // The steering's on/off part (keys, arrow buttons) after its ramp, and its analog part (stick,
     // wheel); steer() is their clamped sum. The drift assist only reinterprets the on/off part.
     static float digitalSteer();
@@ -34,6 +34,10 @@ class InputAxes {
 
     // A key or pad button bound to the action went down this frame (pause, camera).
     static bool actionWentDown(Action action);
+    // Only the keys bound to the action: held now, went down this frame (nitro's keys, which
+    // work under the bot's override too).
+    static bool actionKeysHeld(Action action);
+    static bool actionKeysWentDown(Action action);
 
     static void setOverride(const AxisValues& values);
     static void clearOverride();
