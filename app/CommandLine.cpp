@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/core/GameVersion.h"
+
 namespace app {
 namespace {
 bool parseInt(const std::string& s, int& out) {
@@ -23,6 +25,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "prefs") {
         o.prefsCommand = true;
         i = 1;
+    } else if (!args.empty() && args[0] == "replay") {
+        o.replayCommand = true;
+        if (args.size() < 2 || args[1].rfind("--", 0) == 0)
+            return r.error = "replay needs a FILE: drift replay FILE [--headless --verify]", r;
+        o.replayPath = args[1];
+        i = 2;
+    } else if (!args.empty() && args[0] == "save") {
+        o.saveCommand = true;
+        i = 1;
     }
     auto needValue = [&](const std::string& opt, std::string& out) {
         if (i + 1 >= args.size()) {
@@ -38,9 +49,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (a == "--data-dir") {
             if (!needValue(a, o.dataDir)) return r;
             if (o.dataDir.empty()) return r.error = "--data-dir needs a non-empty directory", r;
+        } else if (o.saveCommand) {
+            if (a.rfind("--", 0) == 0) return r.error = "unknown option for save: " + a, r;
+            o.saveArgs.push_back(a);
         } else if (o.prefsCommand) {
             if (a.rfind("--", 0) == 0) return r.error = "unknown option for prefs: " + a, r;
             o.prefsArgs.push_back(a);
+        } else if (o.replayCommand && a == "--verify") {
+            o.verify = true;
+        } else if (o.replayCommand && a != "--headless" && a != "--size") {
+            return r.error = "unknown option for replay: " + a + " (--headless, --verify, --size)",
+                   r;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
@@ -76,6 +95,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return r.error = "unknown argument: " + a + " (see --help)", r;
         }
     }
+    if (o.verify && !o.headless)
+        return r.error = "replay --verify re-drives the run without a window: add --headless", r;
     return r;
 }
 
@@ -87,6 +108,12 @@ usage:
   drift prefs [--data-dir DIR]          list every stored key, one "key=value" a line
   drift prefs [--data-dir DIR] KEY      print the stored value of KEY (exit 1 when absent)
   drift prefs [--data-dir DIR] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers
+  drift replay FILE                     watch a recorded run (replays/ in the data dir)
+  drift replay FILE --headless --verify re-drive it and check every recorded state: exit 0 all
+                                        match, 1 at the first difference (tick and field named),
+                                        2 a bad file or one of another physics format
+  drift save [--data-dir DIR] export FILE | import FILE   copy saved progress out to a new FILE /
+                                        check FILE and put it in place (the old one becomes a backup)
 
 options:
   --data-dir DIR    where saved progress lives (created if missing)
@@ -118,6 +145,12 @@ in frames, wait, hold and until, 1/60 s a frame when headless):
   key KEY down | up         press / release a key: up down left right space shift enter escape tab
                             ctrl alt backspace f1..f12, letters and digits
   hold KEY SECONDS          key down, run the frames, key up
+  pad button NAME down | up press / release a button of the virtual game controller (plugged in
+                            on first use): a b x y leftshoulder rightshoulder back start dpup
+                            dpdown dpleft dpright
+  pad axis NAME VALUE       move an axis of the virtual controller: leftx lefty rightx righty
+                            (-1 to 1, right and down positive), lefttrigger righttrigger (0 to 1)
+  pad connect | disconnect  plug the virtual controller in / pull it out
   autodrive on | off        the driving bot takes / gives back the player car
   until CONDITION SECONDS   run frames until CONDITION holds (fails after SECONDS of game time)
   expect CONDITION          fail unless CONDITION holds now
@@ -135,6 +168,6 @@ conditions:
 )";
 }
 
-std::string versionText() { return "drift 0.1.0"; }
+std::string versionText() { return std::string("drift ") + game::kGameVersion; }
 
 }  // namespace app

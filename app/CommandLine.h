@@ -20,9 +20,18 @@ struct Options {
     std::string tracePath;  // --trace: per-frame CSV of the player car in a race
     bool help = false, version = false;
 
+    // `drift replay FILE [--headless --verify]`
+    bool replayCommand = false;
+    std::string replayPath;
+    bool verify = false;
+
     // `drift prefs ...`
     bool prefsCommand = false;
     std::vector<std::string> prefsArgs;
+
+    // `drift save export FILE | import FILE`
+    bool saveCommand = false;
+    std::vector<std::string> saveArgs;
 };
 
 struct ParseResult {

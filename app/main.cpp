@@ -1,5 +1,6 @@
 // drift: play the game, run a script, or read and write saved progress.
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,12 +11,16 @@
 #include "app/GameHost.h"
 #include "app/PrefsCommand.h"
 #include "app/RaceTrace.h"
+#include "app/ReplayCommand.h"
 #include "app/RunStats.h"
+#include "app/SaveCommand.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "content/Scenes.h"
 #include "engine/app/EngineHost.h"
 #include "engine/core/Log.h"
+#include "game/replay/ReplayStore.h"
+#include "vehicle/dynamics/PhysicsFormat.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;  // the signal that asked us to stop, or 0
@@ -43,6 +48,11 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (o.prefsCommand) return app::runPrefsCommand(o.dataDir, o.prefsArgs, std::cout, std::cerr);
+    // Test-only: a changed tyre constant, to show that recorded runs catch it.
+    if (const char* grip = std::getenv("DRIFT_TEST_TYRE_GRIP"))
+        vehicle::setTyreGripScale(std::stof(grip));
+    if (o.replayCommand) return app::runReplayCommand(o, std::cout, std::cerr);
+    if (o.saveCommand) return app::runSaveCommand(o.dataDir, o.saveArgs, std::cout, std::cerr);
 
     app::ParsedScript script;
     if (!o.scriptPath.empty()) {
@@ -56,7 +66,8 @@ int run(int argc, char** argv) {
             for (const app::ScriptCommand& cmd : script.commands)
                 if (cmd.kind == app::ScriptCommand::Kind::Screenshot)
                     return fail("script " + o.scriptPath + ": line " + std::to_string(cmd.line) +
-                                ": a screenshot needs a window; run without --headless (under xvfb-run on a machine without a display)");
+                                ": a screenshot needs a window; run without --headless (under "
+                                "xvfb-run on a machine without a display)");
     }
 
     engine::EngineConfig config;
@@ -114,7 +125,8 @@ int run(int argc, char** argv) {
     if (trace.isOpen()) engineHost->world().removeSubsystem(&trace);
     engineHost->world().removeSubsystem(&ads);
     adnet::AdRuntime::setBackend(nullptr);
-    engineHost.reset();  // flushes saved progress
+    game::ReplayStore::waitForWrites();  // the last run's replay is on disk before we go
+    engineHost.reset();                  // flushes saved progress
     // Stopped by SIGINT or SIGTERM: everything was saved as on a normal quit; say how it ended.
     if (g_stop) return 128 + g_stop;
     return status;

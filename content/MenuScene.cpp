@@ -9,6 +9,7 @@
 #include "content/MenuPaintPanel.h"
 #include "content/MenuShowroom.h"
 #include "content/MenuWidgets.h"
+#include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceContent.h"
 #include "content/TrackMapTexture.h"
@@ -228,6 +229,11 @@ GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
     label(root, "Title", "Choose a track", kTop, {0, -24}, {900, 70}, 50.0f, kWhite);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
+    // The practice pad (track index 7): always open, nothing to win, a place to learn the slide.
+    Button& practice = button(root, "ButtonPractice", content.practice.name, kTopRight, {-24, -24},
+                              {240, 60}, kGreen);
+    practice.onClick.add(menu, &game::MenuManager::loadLevel, PracticePad::kTrackIndex);
+    practice.onClick.add(menu, &game::MenuManager::loadScene, kRaceBuildIndex);
     static void (game::MenuManager::*const buyOps[6])() = {
         &game::MenuManager::buyTrack02, &game::MenuManager::buyTrack03,
         &game::MenuManager::buyTrack04, &game::MenuManager::buyTrack05,
@@ -274,7 +280,7 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
                           game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "SettingsCanvas", 10).gameObject();
     dimmer(root, 0.55f);
-    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, -30}, {760, 520}).gameObject();
+    GameObject& p = panel(root, "SettingsPanel", kCentre, {0, -20}, {760, 600}).gameObject();
     label(p, "Title", "Settings", kTop, {0, -18}, {600, 64}, 48.0f);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
@@ -323,11 +329,17 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
         assist[b]->onClick.add(*assistChoice, &game::SettingChoice::choose,
                                assistChoice->options[b].value);
 
-    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -330}, {330, 60})
+    // The ghost of the best recorded run of the track and car; absent reads as on.
+    auto ghost = row("Ghost", "Ghost car", -310, game::keys::kGhost, 1, false,
+                     {{"ButtonGhostOn", 1}, {"ButtonGhostOff", 0}}, {"On", "Off"});
+    ghost[0]->onClick.add(menu, &game::MenuManager::GhostOption, 1);
+    ghost[1]->onClick.add(menu, &game::MenuManager::GhostOption, 0);
+
+    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -385}, {330, 60})
         .onClick.add(menu, &game::MenuManager::buttonOpenAdsSettings);
-    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -330}, {330, 60})
+    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -385}, {330, 60})
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
-    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -410}, {330, 60})
+    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -455}, {330, 60})
         .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
     return root;
 }

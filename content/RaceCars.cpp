@@ -19,7 +19,11 @@
 #include "game/driving/NitroTank.h"
 #include "game/driving/VehicleNitro.h"
 #include "game/driving/VehicleTelemetry.h"
+#include "game/replay/CarStateHash.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/replay/RunRecorder.h"
 #include "vehicle/CarBuilder.h"
+#include "vehicle/CarSetupJson.h"
 #include "vehicle/VehicleInput.h"
 #include "vehicle/VehicleVisualEffects.h"
 
@@ -27,6 +31,11 @@ namespace content {
 
 using engine::GameObject;
 using engine::Vec3;
+
+uint64_t RaceCars::setupHash(const vehicle::CarSetup& setup) {
+    const std::string text = vehicle::CarSetupJson::write(setup);
+    return game::CarStateHash::fnv1a(text.data(), text.size());
+}
 
 std::string RaceCars::objectName(int index) {
     std::string n = std::to_string(index + 1);
@@ -125,6 +134,13 @@ std::vector<GameObject*> RaceCars::build(engine::Scene& scene, const RaceContent
         // The heading hold sits on the car as its components expect, switched off: steering a
         // player's car towards a fixed compass point would fight the player.
         car.addComponent<game::FollowHeading>().setEnabled(false);
+
+        // Every run is recorded; a replay drives the car from its recording instead.
+        auto& recorder = car.addComponent<game::RunRecorder>();
+        recorder.carIndex = static_cast<int>(i);
+        recorder.setupHash = setupHash(setup);
+        recorder.driftAssist = assist;
+        car.addComponent<game::ReplayPlayback>();
 
         car.setActive(false);
         cars.push_back(&car);

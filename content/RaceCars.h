@@ -4,6 +4,7 @@
 // Each is the vehicle layer's car with this game's body shape and shared paint, the player's
 // trigger collider (tag "PlayerCollider") that the track's volumes react to, the driving display
 // wired to the in-race screen, and the scene's smoke emitter.
+#include <cstdint>
 #include <vector>
 
 #include "content/RaceContent.h"
@@ -28,6 +29,8 @@ class RaceCars {
                       const CarBodyStyle& style);
     // "Car01" for car index 0.
     static std::string objectName(int index);
+    // Names a car's set-up in its recordings: a set-up changed since is seen.
+    static uint64_t setupHash(const vehicle::CarSetup& setup);
     // Nitro on the car: the boost (N, controller X or left shoulder, the NITRO buttons), its tank,
     // the exhaust flame, the roar and the HUD gauge.
     static void addNitro(engine::GameObject& car, const vehicle::CarSetup& setup,

@@ -213,7 +213,7 @@ void buildGameOverScreen(engine::Scene& scene, game::GameController& gc, RaceHud
 }
 
 void buildFinishScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {
-    GameObject& finishPanel = overlay(scene, "FinishCanvas", "FINISH!", kAccent, {640, 560});
+    GameObject& finishPanel = overlay(scene, "FinishCanvas", "FINISH!", kAccent, {640, 640});
     hud.finishCanvas = &finishPanel.transform().parent()->gameObject();
     const char* captions[] = {"Drift points", "Money earned", "Lifetime drift points", "Balance"};
     const char* names[] = {"TextDriftPointsEarned", "TextMoneyEarned", "TextGlobalDriftPoints",
@@ -234,6 +234,8 @@ void buildFinishScreen(engine::Scene& scene, game::GameController& gc, RaceHud& 
         .onClick.add(gc, &game::GameController::restartScene);
     menuButton(finishPanel, "ButtonMenu", "Menu", {0, -205}, {380, 70})
         .onClick.add(gc, &game::GameController::GoMenu);
+    menuButton(finishPanel, "ButtonWatchReplay", "Watch replay", {0, -290}, {380, 70})
+        .onClick.add(gc, &game::GameController::watchReplay);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceControlsHint.h"
+#include "content/RaceGhost.h"
 #include "content/RaceFeedbackHud.h"
 #include "content/RaceHud.h"
+#include "content/ReplayViewer.h"
 #include "content/TrackBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -15,6 +17,7 @@
 #include "game/race/FloorDestroy.h"
 #include "game/race/GameController.h"
 #include "game/race/PauseOnBack.h"
+#include "game/replay/ReplaySession.h"
 #include "touch/ArrowControls.h"
 #include "touch/SteeringWheelControls.h"
 #include "vehicle/ChaseCamera.h"
@@ -41,6 +44,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     particles.startColor = engine::Color(0.9f, 0.9f, 0.9f, 0.5f);
 
     std::vector<engine::GameObject*> cars = RaceCars::build(scene, content, hud, smoke);
+    RaceGhost::build(scene, content);
 
     engine::GameObject& cameraObject = scene.createObject("MainCamera");
     auto& camera = cameraObject.addComponent<engine::Camera>();
@@ -51,6 +55,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& follower = cameraObject.addComponent<ActiveCarFollower>();
     follower.camera = &chase;
     follower.controller = &controller;
+    if (game::ReplaySession::playing()) cameraObject.addComponent<ReplayViewer>().chase = &chase;
 
     controller.textKmh = hud.kmh;
     controller.textMph = hud.mph;

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "vehicle/PhysicsGroundProbe.h"
+#include "vehicle/StepInputTap.h"
 
 namespace vehicle {
 
@@ -93,6 +94,7 @@ void VehicleController::physicsStep(float dt) {
     model_->controls.throttle = std::clamp(throttleInput, 0.0f, 1.0f);
     model_->controls.brake = std::clamp(brakeInput, 0.0f, 1.0f);
     model_->controls.handbrake = std::clamp(handbrakeInput, 0.0f, 1.0f);
+    if (inputTap) inputTap->stepControls(*this, model_->controls, model_->assists);
 
     ChassisState s;
     s.position = rb.worldCenterOfMass();

@@ -16,6 +16,8 @@ class Rigidbody;
 
 namespace vehicle {
 
+class StepInputTap;
+
 class VehicleController : public engine::Component {
 public:
     VehicleController() : VehicleController(CarSetup{}) {}
@@ -34,6 +36,8 @@ public:
     float brakeInput = 0.0f;      // 0..1 (drives backwards once the gearbox is in reverse)
     float handbrakeInput = 0.0f;  // 0..1
     bool assists = true;          // speed-sensitive steering, counter-steer, yaw damping
+    // Sees and may change the controls of every physics step (recording, playback); not owned.
+    StepInputTap* inputTap = nullptr;
 
     // Replaces the car's set-up (and resets its drivetrain and wheels).
     void configure(const CarSetup& setup);

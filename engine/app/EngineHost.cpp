@@ -34,8 +34,11 @@ struct EngineHost::Impl {
 
 std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::string* error) {
     // Saved progress first: everything else may read it while scenes build.
-    Prefs::setCurrent(
-        Prefs::openFile(config.dataDir.empty() ? Prefs::defaultDataDir() : config.dataDir));
+    Prefs::setCurrent(config.memoryPrefs ? Prefs::inMemory()
+                                         : Prefs::openFile(config.dataDir.empty()
+                                                               ? Prefs::defaultDataDir()
+                                                               : config.dataDir));
+    Prefs::current().groupWritesByFrame();
 
     auto impl = std::make_unique<Impl>();
     impl->config = config;
@@ -148,6 +151,7 @@ void EngineHost::runFrame() {
     if (!m.config.headless) m.pollEvents();
     Input::beginFrame();
     m.loop.frame(dt);
+    Prefs::current().endFrame();
     auto workDone = clock::now();
     const double slept = m.views->present();
     auto end = clock::now();
@@ -165,7 +169,8 @@ void EngineHost::runFrame() {
 void EngineHost::deliverInputNow() {
     const std::vector<PointerEvent> events = Input::deliverNow();
     if (events.empty()) return;
-    for (Subsystem* s : std::vector<Subsystem*>(impl_->world.subsystems())) s->pointerEventsNow(events);
+    for (Subsystem* s : std::vector<Subsystem*>(impl_->world.subsystems()))
+        s->pointerEventsNow(events);
 }
 
 std::string EngineHost::screenshot(const std::string& path) {

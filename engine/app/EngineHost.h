@@ -18,6 +18,7 @@ struct EngineConfig {
     int width = 1280, height = 720;
     std::string dataDir;         // empty: the per-user preference path
     bool fixedTimestep = false;  // every frame 1/60 s of game time (headless and scripted runs)
+    bool memoryPrefs = false;    // saved progress in memory only (a replay must not pay out twice)
     bool pace = true;            // real-time frames paced to 60 per second (false: --uncapped)
     // When the process began, for the start-up figure; empty: when the host was created.
     std::chrono::steady_clock::time_point processStart{};

@@ -51,6 +51,12 @@ std::unique_ptr<Prefs> Prefs::openFile(const std::string& dataDir) {
             log::warn("cannot read saved progress " + path + why +
                       "; starting from defaults, and this session's progress will not be saved");
             return std::unique_ptr<Prefs>(new Prefs({}, nullptr, path, false));
+        case Result::InUse:
+            // Two writers of one store would each keep their own money and the last commit would
+            // win; the second copy shows what was saved and keeps its own play in memory.
+            log::warn("saved progress " + path + " is in use by another copy of the game; " +
+                      "playing from memory, and this session's progress will not be saved");
+            return std::unique_ptr<Prefs>(new Prefs(std::move(values), nullptr, path, false));
     }
     auto writer =
         std::make_unique<PrefsWriter>(std::move(database), values, result != Result::Writable);
@@ -100,6 +106,14 @@ void Prefs::writeInt(std::string_view key, int32_t value) {
         values_.emplace(key, value);
     }
     if (writer_) writer_->write(key, value);
+}
+
+void Prefs::groupWritesByFrame() {
+    if (writer_) writer_->groupByFrame();
+}
+
+void Prefs::endFrame() {
+    if (writer_) writer_->endFrame();
 }
 
 bool Prefs::flush() { return writer_ ? writer_->flush() : canSave_; }

@@ -2,8 +2,10 @@
 // Saved progress: named 32-bit integers that outlive the process. Reads and writes are answered
 // from memory on the calling thread and cost tens of nanoseconds, so they are fine every frame;
 // a background thread commits writes to a SQLite file within 50 ms. A damaged save is moved aside
-// and a disk that refuses writes is retried, each with one warning: the game plays on and the
-// values stay in memory. Use a store from one thread (the main thread).
+// (and the newest good backup put in its place) and a disk that refuses writes is retried, each
+// with one warning: the game plays on and the values stay in memory. One process at a time saves
+// into a data directory; a second copy of the game plays from memory. Use a store from one thread
+// (the main thread).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +42,12 @@ class Prefs {
 
     int32_t readInt(std::string_view key, int32_t defaultValue = 0) const;
     void writeInt(std::string_view key, int32_t value);
+
+    // The frame loop's part: from groupWritesByFrame() on, only whole frames reach the file, each
+    // closed by endFrame(), so the keys one action writes together are never split by a kill.
+    // Without it (tools, tests) every write stands alone.
+    void groupWritesByFrame();
+    void endFrame();
 
     // Blocks until every write so far is on disk (at normal exit, and when the app goes to the
     // background). False when the file cannot take them; they stay in memory and are retried. An

@@ -1,6 +1,9 @@
 #pragma once
-// The SQLite file behind saved progress: opening it (moving aside a file that is not a store),
-// reading what it holds and committing batches of values. Used by one thread at a time.
+// The SQLite file behind saved progress: judging it, reading what it holds and committing batches
+// of values. A file is judged through a read-only connection, so looking at a damaged or foreign
+// file never changes a byte of it (nor of its -wal); only a file judged to be a store is opened
+// for writing. Used by one thread at a time.
+#include <memory>
 #include <string>
 
 #include "engine/prefs/PrefsValues.h"
@@ -10,6 +13,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class DataDirLock;
+
 class PrefsDatabase {
   public:
     enum class OpenResult {
@@ -17,6 +22,7 @@ class PrefsDatabase {
         ReadOnly,     // the stored values were read, but the file cannot be written now
         Unreachable,  // there is no store and none can be created now
         Unreadable,   // something is there that cannot be read; it is left untouched
+        InUse,        // another copy of the game holds the directory; values read, never written
     };
 
     explicit PrefsDatabase(std::string path);
@@ -24,39 +30,62 @@ class PrefsDatabase {
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-    // Reads the stored values into `values`. A file that is not a store is moved aside (with a
-    // warning) and a new store is started in its place.
+    // Reads the stored values into `values`. A file that is not a store (or a symbolic link) is
+    // moved aside with a warning; the newest good backup takes its place, else a new store.
     OpenResult open(PrefsValues& values);
     bool isOpen() const { return db_ != nullptr; }
 
     // Writes the batch in one transaction. On failure the connection is closed, so that a retry
     // starts from a fresh open instead of a half-broken handle.
     bool commit(const PrefsValues& batch);
+    // Replaces everything stored by `values`, in one transaction (importing a save).
+    bool replaceAll(const PrefsValues& values);
 
     // Copies the log into the main file, syncing both: the step that makes a flush survive even a
     // power cut, not only a killed process.
     void checkpoint();
 
+    // Writes a standalone copy of the open store to `target` (a new file, mode 0600).
+    bool copyTo(const std::string& target);
+
     const std::string& path() const { return path_; }
     const std::string& lastError() const { return error_; }
+
+    // Judges the file at `path` without changing it: its values on success, else why not.
+    static bool readStore(const std::string& path, PrefsValues& values, std::string& error);
+    // Writes `values` as a new store at `path` (which must not exist), a single private file.
+    static bool writeStandalone(const std::string& path, const PrefsValues& values,
+                                std::string& error);
+
+    // The log is checkpointed after this many commits and cut back to kLogSizeLimit, so that it
+    // stays a few pages long however long a race runs.
+    static constexpr int kCheckpointEvery = 32;
+    static constexpr int kLogSizeLimit = 64 * 1024;
 
   private:
     enum class Verdict { Ok, NotAStore, Failed };
 
-    Verdict connect(const std::string& uri, int flags, sqlite3*& db, PrefsValues& values);
+    OpenResult openExisting(PrefsValues& values);
+    Verdict judge(const std::string& uri, PrefsValues& values);
     Verdict inspect(sqlite3* db, PrefsValues& values);
     Verdict failure(sqlite3* db, int rc);
+    bool openWritable();
     bool startWriting(sqlite3* db);
     bool exec(sqlite3* db, const char* sql);
+    bool write(const PrefsValues& batch, bool replacing);
     bool create();
-    OpenResult replaceNonStore();
+    OpenResult replaceNonStore(PrefsValues& values);
     void close();
 
     std::string path_;
     std::string error_;
+    std::shared_ptr<DataDirLock> lock_;
+    bool lockProblemReported_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
-    bool fresh_ = false;  // the file just inspected holds nothing yet
+    bool restoring_ = false;  // a backup is being put in place of a damaged store
+    bool fresh_ = false;      // the file just inspected holds nothing yet
+    int commitsSinceCheckpoint_ = 0;
 };
 
 }  // namespace engine

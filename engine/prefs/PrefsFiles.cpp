@@ -22,7 +22,8 @@ bool exists(const std::string& path) {
 
 Presence presence(const std::string& path, std::string& error) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return Presence::Present;
+    if (::lstat(path.c_str(), &st) == 0)
+        return S_ISLNK(st.st_mode) ? Presence::Link : Presence::Present;
     if (errno == ENOENT || errno == ENOTDIR) return Presence::Missing;
     error = describe(path, errno);
     return Presence::Unknown;
@@ -47,9 +48,9 @@ std::string ensureDirectory(const std::string& dir) {
     return {};
 }
 
-std::string createPrivateFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return errno == EEXIST ? std::string() : describe(path, errno);
+std::string createPrivateFile(const std::string& path, bool mustBeNew) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return errno == EEXIST && !mustBeNew ? std::string() : describe(path, errno);
     // The umask may only take bits away; a store without owner write would be useless.
     const int chmodResult = ::fchmod(fd, 0600);
     const int err = errno;

@@ -5,9 +5,10 @@
 
 namespace engine::prefs_files {
 
-enum class Presence { Missing, Present, Unknown };
+enum class Presence { Missing, Present, Link, Unknown };
 
-// Missing also covers a path through a regular file: nothing can be there.
+// Missing also covers a path through a regular file: nothing can be there. Link: a symbolic link
+// (never followed: it could point the store at any file the player can write).
 Presence presence(const std::string& path, std::string& error);
 
 std::string parentDirectory(const std::string& path);
@@ -17,7 +18,8 @@ std::string ensureDirectory(const std::string& dir);
 
 // Creates `path` empty with mode 0600 unless it exists. SQLite gives its -wal and -shm files the
 // mode of the main file, so this keeps all three private.
-std::string createPrivateFile(const std::string& path);
+// With `mustBeNew`, a file already there is an error rather than accepted.
+std::string createPrivateFile(const std::string& path, bool mustBeNew = false);
 
 // Renames `path` to `path.corrupt-YYYYMMDD-HHMMSS` (never over an earlier one), taking its -wal and
 // -shm companions along: left behind, a log could be replayed into the new store.

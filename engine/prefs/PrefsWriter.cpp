@@ -1,9 +1,12 @@
 #include "engine/prefs/PrefsWriter.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBackups.h"
 
 namespace engine {
 
@@ -13,11 +16,13 @@ PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> database, PrefsValues st
       stored_(std::move(stored)),
       problemReported_(problemReported),
       resync_(!database_->isOpen()),
+      torn_(std::getenv(kTornWritesVariable) != nullptr),
       thread_([this] { run(); }) {}
 
 PrefsWriter::~PrefsWriter() {
     {
         std::lock_guard lock(mutex_);
+        sealOpenFrame();
         stopping_ = true;
     }
     wake_.notify_one();
@@ -25,24 +30,41 @@ PrefsWriter::~PrefsWriter() {
 }
 
 void PrefsWriter::write(std::string_view key, int32_t value) {
-    bool startsBatch = false;
-    {
-        std::lock_guard lock(mutex_);
-        if (auto it = pending_.find(key); it != pending_.end()) {
-            it->second = value;
-        } else {
-            startsBatch = pending_.empty();
-            pending_.emplace(key, value);
-        }
-        ++written_;
-        if (startsBatch) dueAt_ = Clock::now() + kBatchDelay;
+    std::lock_guard lock(mutex_);
+    if (auto it = openFrame_.find(key); it != openFrame_.end())
+        it->second = value;
+    else
+        openFrame_.emplace(key, value);
+    ++openWrites_;
+    if (!byFrame_) sealOpenFrame();
+}
+
+void PrefsWriter::groupByFrame() {
+    std::lock_guard lock(mutex_);
+    byFrame_ = true;
+}
+
+void PrefsWriter::endFrame() {
+    std::lock_guard lock(mutex_);
+    sealOpenFrame();
+}
+
+void PrefsWriter::sealOpenFrame() {
+    if (openFrame_.empty()) return;
+    const bool startsBatch = pending_.empty();
+    for (auto& [key, value] : openFrame_) pending_.insert_or_assign(key, value);
+    openFrame_.clear();
+    written_ += std::exchange(openWrites_, 0);
+    if (startsBatch) {
+        dueAt_ = Clock::now() + kBatchDelay;
+        // Only the first frame of a batch wakes the thread; the rest ride along for free.
+        wake_.notify_one();
     }
-    // Only the first write of a batch wakes the thread; the rest ride along for free.
-    if (startsBatch) wake_.notify_one();
 }
 
 bool PrefsWriter::flush() {
     std::unique_lock lock(mutex_);
+    sealOpenFrame();
     const uint64_t target = written_;
     const uint64_t ticket = ++flushesAsked_;
     wake_.notify_one();
@@ -65,19 +87,29 @@ void PrefsWriter::run() {
                 continue;
             }
         }
-        // Taken whole under the lock, a batch is always the state after some prefix of the
-        // writes, so a killed process leaves a state the game really was in.
-        PrefsValues batch = std::exchange(pending_, {});
+        // Taken whole under the lock, a batch is the state after some number of whole frames,
+        // so a killed process leaves a state the game really was in at the end of a frame.
+        PrefsValues batch;
+        if (torn_ && !urgent && pending_.size() > 1) {
+            // Long gaps between the pieces, so that a kill aimed at a frame lands inside it.
+            batch.insert(pending_.extract(pending_.begin()));
+            dueAt_ = Clock::now() + 5 * kBatchDelay;
+        } else {
+            batch = std::exchange(pending_, {});
+        }
+        const bool whole = pending_.empty();
         const uint64_t upTo = written_;
         const uint64_t serving = flushesAsked_;
         const bool last = stopping_;
         lock.unlock();
         const bool ok = store(batch, urgent);
+        if (ok && (last || Clock::now() - lastBackup_ >= kBackupInterval)) backUp();
         lock.lock();
         if (ok) {
-            committed_ = upTo;
+            if (whole) committed_ = upTo;
         } else {
-            pending_.merge(batch);  // keeps any newer value written meanwhile
+            for (auto& [key, value] : pending_) batch.insert_or_assign(key, value);
+            pending_ = std::move(batch);  // newer values written meanwhile win
             retryAt_ = Clock::now() + kRetryInterval;
         }
         flushesServed_ = serving;
@@ -113,10 +145,30 @@ bool PrefsWriter::store(const PrefsValues& batch, bool checkpoint) {
     }
     for (const auto& [key, value] : batch) stored_.insert_or_assign(key, value);
     resync_ = false;
+    changedSinceBackup_ = true;
     if (problemReported_) log::info("saving progress to " + database_->path() + " again");
     problemReported_ = false;
     if (checkpoint) database_->checkpoint();
     return true;
+}
+
+void PrefsWriter::backUp() {
+    lastBackup_ = Clock::now();
+    if (!changedSinceBackup_ || !database_->isOpen()) return;
+    const std::string& store = database_->path();
+    const std::string pending = prefs_backups::pendingPath(store);
+    std::remove(pending.c_str());  // left by a process killed while copying
+    std::string error;
+    if (!database_->copyTo(pending))
+        error = database_->lastError();
+    else
+        error = prefs_backups::rotateIn(store);
+    if (error.empty()) {
+        changedSinceBackup_ = false;
+    } else if (!backupProblemReported_) {
+        log::warn("cannot back up saved progress " + store + " (" + error + ")");
+        backupProblemReported_ = true;
+    }
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ void VehicleNitro::update() {
 
 void VehicleNitro::fixedUpdate() {
     if (mode != Mode::Acceleration) return;
-    boosting_ = held() && push(static_cast<int>(engine::ForceMode::Acceleration));
+    heldLastStep_ = heldOverride >= 0 ? heldOverride == 1 : held();
+    boosting_ = heldLastStep_ && push(static_cast<int>(engine::ForceMode::Acceleration));
 }
 
 }  // namespace game

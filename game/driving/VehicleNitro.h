@@ -24,6 +24,10 @@ class VehicleNitro : public engine::Component {
     // The boost pushed the car on the last frame or physics step (the exhaust flame, the sound
     // and the trace show it).
     bool boosting() const { return boosting_; }
+    // Whether the boost was asked for on the last physics step (a recording reads it).
+    bool heldLastStep() const { return heldLastStep_; }
+    // Playback: 0 or 1 stands in for the key on the physics steps; -1 (the game) reads the key.
+    int heldOverride = -1;
 
     void onEnable() override;
     void update() override;
@@ -37,6 +41,7 @@ class VehicleNitro : public engine::Component {
 
     engine::Ref<engine::Rigidbody> m_rigidbody;
     bool boosting_ = false;
+    bool heldLastStep_ = false;
 };
 
 }  // namespace game

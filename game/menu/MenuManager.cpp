@@ -23,6 +23,8 @@ MenuManager::MenuManager() {
                    [this](const MessageArg& a) { mobileInputControls(engine::argInt(a)); });
     registerMethod("SmokeOption",
                    [this](const MessageArg& a) { SmokeOption(engine::argInt(a, -1)); });
+    registerMethod("GhostOption",
+                   [this](const MessageArg& a) { GhostOption(engine::argInt(a, -1)); });
     registerMethod("SmokeOptionCanvas",
                    [this](const MessageArg& a) { SmokeOptionCanvas(engine::argInt(a, -1)); });
     registerMethod("buttonOpenAdsSettings", [this](const MessageArg&) { buttonOpenAdsSettings(); });
@@ -142,6 +144,10 @@ void MenuManager::mobileInputControls(int inputType) {
 
 void MenuManager::SmokeOption(int smoke) {
     if (smoke == 0 || smoke == 1) PrefsStore::WriteInt(keys::kSmoke, smoke);
+}
+
+void MenuManager::GhostOption(int on) {
+    if (on == 0 || on == 1) PrefsStore::WriteInt(keys::kGhost, on);
 }
 
 void MenuManager::SmokeOptionCanvas(int smoke) {

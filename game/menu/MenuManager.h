@@ -63,6 +63,8 @@ class MenuManager : public engine::Component {
     void mobileInputControls(int inputType);
     void SmokeOption(int smoke);
     void SmokeOptionCanvas(int smoke);
+    // The settings' ghost switch: 1 races against the best recorded run's ghost, 0 alone.
+    void GhostOption(int on);
     void buttonOpenAdsSettings();
     void openPaintMenu();
     void closePaintMenu();

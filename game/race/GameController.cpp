@@ -10,6 +10,9 @@
 #include "game/core/Money.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
+#include "game/replay/ReplayPlayback.h"
+#include "game/replay/ReplaySession.h"
+#include "game/replay/RunRecorder.h"
 
 namespace game {
 
@@ -36,6 +39,7 @@ GameController::GameController() {
     registerMethod("exitLevel", [this](const engine::MessageArg&) { exitLevel(); });
     registerMethod("GoMenu", [this](const engine::MessageArg&) { GoMenu(); });
     registerMethod("FinishLevel", [this](const engine::MessageArg&) { FinishLevel(); });
+    registerMethod("watchReplay", [this](const engine::MessageArg&) { watchReplay(); });
     registerMethod("SueloDestroy", [this](const engine::MessageArg&) { SueloDestroy(); });
     registerMethod("SmokeOption",
                    [this](const engine::MessageArg& a) { SmokeOption(engine::argInt(a, -1)); });
@@ -95,6 +99,7 @@ void GameController::applyControlLayout() {
 }
 
 void GameController::countTowardsInterstitial() {
+    if (ReplaySession::playing()) return;  // watching a replay is not playing
     const int32_t n = PrefsStore::ReadInt(keys::kContadorIntersticial);
     if (n < 2) {
         PrefsStore::WriteInt(keys::kContadorIntersticial, n + 1);
@@ -139,12 +144,14 @@ void GameController::continueGame() {
 }
 
 void GameController::restartScene() {
+    ReplaySession::stop();  // "Race again" after a replay races
     countTowardsInterstitial();
     setTimeAndAudio(false);
     engine::SceneManager::loadScene(engine::SceneManager::activeBuildIndex());
 }
 
 void GameController::exitLevel() {
+    ReplaySession::stop();
     countTowardsInterstitial();
     engine::SceneManager::loadScene("Menu");
     engine::AudioListener::setPaused(false);
@@ -156,6 +163,23 @@ void GameController::GoMenu() { exitLevel(); }
 void GameController::FinishLevel() {
     const int32_t points = PrefsStore::ReadInt(keys::kPuntosGanados);
     driftPointsEarned->text = std::to_string(points);
+    for (const engine::Ref<engine::GameObject>& ref : coches) {
+        engine::GameObject* car = ref.get();
+        if (!car || !car->activeSelf()) continue;
+        if (auto* recorder = car->getComponent<RunRecorder>()) recorder->finish();
+        if (auto* playback = car->getComponent<ReplayPlayback>()) playback->finishReached();
+    }
+    // A replay shows its run's end and pays nothing: the run was paid when it was driven.
+    if (ReplaySession::playing()) {
+        moneyEarned->text = "$" + std::to_string(points / 5);
+        setTimeAndAudio(true);
+        mobileControlArrows->setActive(false);
+        mobileControlSteering->setActive(false);
+        finishCanvas->setActive(true);
+        gameCanvas->setActive(false);
+        gameOverCanvas->setActive(false);
+        return;
+    }
 
     const int32_t lifetime = addClamped(points, PrefsStore::ReadInt(keys::kGlobalDriftPoints));
     globalDriftPoints->text = std::to_string(lifetime) + " GDP";
@@ -183,7 +207,23 @@ void GameController::FinishLevel() {
     gameOverCanvas->setActive(false);
 }
 
+void GameController::watchReplay() {
+    if (!ReplaySession::playing()) {
+        const RunRecorder* recorder = nullptr;
+        for (const engine::Ref<engine::GameObject>& ref : coches)
+            if (engine::GameObject* car = ref.get(); car && car->activeSelf())
+                recorder = car->getComponent<RunRecorder>();
+        if (!recorder || !recorder->recording().finished) return;
+        ReplaySession::play(recorder->recording());
+    }
+    setTimeAndAudio(false);
+    engine::SceneManager::loadScene(engine::SceneManager::activeBuildIndex());
+}
+
 void GameController::SueloDestroy() {
+    for (const engine::Ref<engine::GameObject>& ref : coches)
+        if (engine::GameObject* car = ref.get(); car && car->activeSelf())
+            if (auto* playback = car->getComponent<ReplayPlayback>()) playback->fellOff();
     setTimeAndAudio(true);
     mobileControlArrows->setActive(false);
     mobileControlSteering->setActive(false);

@@ -62,6 +62,8 @@ class GameController : public engine::Component {
     void GoMenu();
     void FinishLevel();
     void SueloDestroy();
+    // The finish screen's "Watch replay": the run just driven, again, on the same track.
+    void watchReplay();
     void SmokeOption(int smoke);
     void showIntersticialAD();
 

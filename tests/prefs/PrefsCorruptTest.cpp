@@ -30,11 +30,14 @@ void garbage(const std::string& path) {
 
 void text(const std::string& path) { prefs_test::writeFile(path, "moneyAmount=1000000\n"); }
 
-// A real store of several pages.
+// A real store of several pages, with no backup to fall back on.
 void realStore(const std::string& path) {
-    auto prefs = Prefs::openFile(std::filesystem::path(path).parent_path().string());
-    prefs->writeInt("moneyAmount", 777);
-    for (int i = 0; i < 400; ++i) prefs->writeInt("filler-key-number-" + std::to_string(i), i);
+    {
+        auto prefs = Prefs::openFile(std::filesystem::path(path).parent_path().string());
+        prefs->writeInt("moneyAmount", 777);
+        for (int i = 0; i < 400; ++i) prefs->writeInt("filler-key-number-" + std::to_string(i), i);
+    }
+    prefs_test::removeBackups(path);
 }
 
 // Cut in half, as by a copy that ran out of space.
@@ -80,6 +83,23 @@ void textValue(const std::string& path) {
         "INSERT INTO prefs VALUES ('moneyAmount', 'lots');");
 }
 
+// Our table, but with something else in the file that would change what a write does.
+void withSchema(const std::string& path, const char* extra) {
+    std::string statements =
+        "PRAGMA application_id = 1146242644;"
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES ('moneyAmount', 40);";
+    sql(path, (statements + extra).c_str());
+}
+void deletingTrigger(const std::string& path) {
+    withSchema(path, "CREATE TRIGGER eat AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+}
+void view(const std::string& path) { withSchema(path, "CREATE VIEW v AS SELECT * FROM prefs;"); }
+void extraIndex(const std::string& path) {
+    withSchema(path, "CREATE INDEX by_value ON prefs (value);");
+}
+void extraTable(const std::string& path) { withSchema(path, "CREATE TABLE more (x INTEGER);"); }
+
 struct Damage {
     const char* name;
     void (*make)(const std::string& path);
@@ -117,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"garbage", garbage}, Damage{"text", text},
                       Damage{"truncated", truncated}, Damage{"scrambled", scrambled},
                       Damage{"brokenFreeList", brokenFreeList}, Damage{"foreign", foreign},
-                      Damage{"wrongLayout", wrongLayout}, Damage{"textValue", textValue}),
+                      Damage{"wrongLayout", wrongLayout}, Damage{"textValue", textValue},
+                      Damage{"deletingTrigger", deletingTrigger}, Damage{"view", view},
+                      Damage{"extraIndex", extraIndex}, Damage{"extraTable", extraTable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsCorrupt, AnEarlierCopyIsNeverReplaced) {

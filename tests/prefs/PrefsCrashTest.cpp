@@ -13,35 +13,13 @@
 #include <thread>
 
 #include "PrefsTestSupport.h"
+#include "WriterProcess.h"
 #include "tests/support/LogCapture.h"
-
-extern char** environ;
 
 namespace {
 
-// Starts the writer on `dataDir`; `ready` receives its byte once its first round is on disk.
-pid_t startWriter(const std::string& dataDir, int& ready) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    std::string program = PREFS_CRASH_WRITER;
-    std::string dir = dataDir;
-    char* argv[] = {program.data(), dir.data(), nullptr};
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    ready = fds[0];
-    return pid;
-}
-
-bool waitForByte(int fd) {
-    pollfd p{fd, POLLIN, 0};
-    char byte = 0;
-    return ::poll(&p, 1, 10000) == 1 && ::read(fd, &byte, 1) == 1 && byte == 'r';
-}
+using prefs_test::startWriter;
+using prefs_test::waitForByte;
 
 TEST(PrefsCrash, KilledWriterLeavesAConsistentStore) {
     prefs_test::TempDir dir;
@@ -75,6 +53,43 @@ TEST(PrefsCrash, KilledWriterLeavesAConsistentStore) {
     }
     EXPECT_TRUE(log.warnings().empty()) << log.warnings().front();
     EXPECT_TRUE(prefs_test::movedAside(dir.path()).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Two copies of the game on one data dir: the second shows what the first saved, keeps its own
+// play in memory and saves none of it, so neither overwrites the other's payout.
+TEST(PrefsCrash, SecondCopyOfTheGamePlaysFromMemory) {
+    prefs_test::TempDir dir;
+    int ready = -1;
+    const pid_t pid = startWriter(dir.path(), ready);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForByte(ready));
+
+    testsupport::LogCapture log;
+    {
+        auto second = engine::Prefs::openFile(dir.path());
+        EXPECT_GE(second->readInt("k0"), 1);
+        second->writeInt("moneyAmount", 2342);
+        EXPECT_EQ(second->readInt("moneyAmount"), 2342);
+        EXPECT_FALSE(second->flush());
+    }
+    const auto warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("in use by another copy of the game"), std::string::npos)
+        << warnings[0];
+
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(ready);
+    // The first copy is gone: the lock went with it, and nothing of the second was written.
+    auto after = engine::Prefs::openFile(dir.path());
+    EXPECT_EQ(after->readInt("moneyAmount", -1), -1);
+    after->writeInt("moneyAmount", 1);
+    EXPECT_TRUE(after->flush());
+    EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 }  // namespace

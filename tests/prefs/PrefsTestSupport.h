@@ -1,5 +1,7 @@
 #pragma once
 // Scratch directories, captured log lines and file helpers for the saved-progress tests.
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsValues.h"
 
 namespace prefs_test {
 
@@ -46,6 +49,11 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The generations the store keeps beside itself.
+inline void removeBackups(const std::string& store) {
+    for (int n = 1; n <= 3; ++n) std::filesystem::remove(store + ".backup-" + std::to_string(n));
+}
+
 // Files in `dir` that a damaged store was moved to.
 inline std::vector<std::string> movedAside(const std::string& dir) {
     std::vector<std::string> found;
@@ -56,6 +64,28 @@ inline std::vector<std::string> movedAside(const std::string& dir) {
             found.push_back(entry.path().string());
     }
     return found;
+}
+
+}  // namespace prefs_test
+
+namespace prefs_test {
+
+// What the file holds, read past every layer under test through SQLite's own file layer, without
+// changing it. Absent keys are left out; a file that cannot be read gives {{"<unreadable>", rc}}.
+inline engine::PrefsValues readOnDisk(const std::string& store) {
+    engine::PrefsValues values;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, "unix");
+    sqlite3_stmt* rows = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows, nullptr);
+    while (rc == SQLITE_OK && sqlite3_step(rows) == SQLITE_ROW)
+        values[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
+            sqlite3_column_int(rows, 1);
+    sqlite3_finalize(rows);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) return {{"<unreadable>", rc}};
+    return values;
 }
 
 }  // namespace prefs_test

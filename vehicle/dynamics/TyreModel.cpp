@@ -1,13 +1,17 @@
 #include "vehicle/dynamics/TyreModel.h"
 
+#include "vehicle/dynamics/PhysicsFormat.h"
+
 #include <algorithm>
 #include <cmath>
+
+#include "vehicle/dynamics/FastAtan.h"
 
 namespace vehicle {
 
 float MagicFormula::eval(float x) const {
     const float bx = B * x;
-    return std::sin(C * std::atan(bx - E * (bx - std::atan(bx))));
+    return std::sin(C * fastAtan(bx - E * (bx - fastAtan(bx))));
 }
 
 namespace {
@@ -44,7 +48,7 @@ float TyreModel::frictionCoefficient(float load) const {
     const float rel = load / params_.nominalLoad - 1.0f;
     // Clamped so an extreme load spike (kerb strike) cannot make grip vanish or explode.
     const float factor = std::clamp(1.0f - params_.loadSensitivity * rel, 0.6f, 1.3f);
-    return params_.peakMu * factor;
+    return params_.peakMu * factor * tyreGripScale();
 }
 
 TyreForce TyreModel::force(float kappa, float alpha, float load, float surfaceGrip) const {

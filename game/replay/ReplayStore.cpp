@@ -1,0 +1,162 @@
+#include "game/replay/ReplayStore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "game/replay/ReplayCodec.h"
+
+namespace game {
+namespace fs = std::filesystem;
+namespace {
+
+struct State {
+    std::mutex mutex;  // file work, one save at a time
+    std::mutex threadsMutex;
+    std::vector<std::thread> threads;
+    std::string overrideDir;
+    std::string lastSaved;
+    int sequence = 0;
+    ~State() {
+        for (std::thread& t : threads)
+            if (t.joinable()) t.join();
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+bool writeAtomically(const fs::path& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    const fs::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            *error = "cannot write " + tmp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        *error = "cannot write " + path.string() + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool beats(const RunRecording& run, const fs::path& bestFile) {
+    std::error_code ec;
+    if (!fs::exists(bestFile, ec)) return true;
+    const ReplayDecodeResult best = ReplayCodec::decodeFile(bestFile.string());
+    // A damaged best, or one of another physics format that can no longer be raced, gives way.
+    if (best.status != ReplayDecodeResult::Status::Ok) return true;
+    return run.points > best.run.points;
+}
+
+void rotate(const fs::path& dir) {
+    std::vector<fs::path> runs;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("run-", 0) == 0 && e.path().extension() == ".dzr") runs.push_back(e.path());
+    }
+    // Names start with the zero-padded time and sequence, so their order is their age.
+    std::sort(runs.begin(), runs.end());
+    for (size_t i = 0; i + ReplayStore::kKeepRuns < runs.size(); ++i) fs::remove(runs[i], ec);
+}
+
+}  // namespace
+
+std::string ReplayStore::directory() {
+    State& s = state();
+    if (!s.overrideDir.empty()) return s.overrideDir;
+    const std::string& file = engine::Prefs::current().filePath();
+    if (file.empty()) return {};
+    return (fs::path(file).parent_path() / "replays").string();
+}
+
+void ReplayStore::setDirectory(const std::string& dir) { state().overrideDir = dir; }
+
+std::string ReplayStore::bestPath(int track, int car) {
+    const std::string dir = directory();
+    if (dir.empty()) return {};
+    return (fs::path(dir) /
+            ("best-t" + std::to_string(track) + "-c" + std::to_string(car) + ".dzr"))
+        .string();
+}
+
+std::string ReplayStore::lastSaved() {
+    std::lock_guard lock(state().mutex);
+    return state().lastSaved;
+}
+
+std::string ReplayStore::save(const RunRecording& run, std::string* error) {
+    return saveTo(run, directory(), error);
+}
+
+std::string ReplayStore::saveTo(const RunRecording& run, const std::string& dirName,
+                                std::string* error) {
+    State& s = state();
+    if (dirName.empty()) return *error = "saved progress is in memory only", std::string();
+    std::lock_guard lock(s.mutex);
+    const fs::path dir(dirName);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return *error = "cannot create " + dir.string() + ": " + ec.message(), std::string();
+
+    const std::vector<uint8_t> bytes = ReplayCodec::encode(run);
+    char name[96];
+    std::snprintf(name, sizeof name, "run-%011lld-%04d-t%d-c%d.dzr",
+                  static_cast<long long>(run.recordedAt), s.sequence++ % 10000, run.track, run.car);
+    const fs::path file = dir / name;
+    if (!writeAtomically(file, bytes, error)) return {};
+    const fs::path best =
+        dir / ("best-t" + std::to_string(run.track) + "-c" + std::to_string(run.car) + ".dzr");
+    if (run.finished && beats(run, best)) {
+        std::string bestError;
+        if (!writeAtomically(best, bytes, &bestError)) engine::log::warn("replay: " + bestError);
+    }
+    rotate(dir);
+    s.lastSaved = file.string();
+    return file.string();
+}
+
+void ReplayStore::saveInBackground(RunRecording run) {
+    State& s = state();
+    std::lock_guard lock(s.threadsMutex);
+    // The directory is read here: saved progress belongs to the main thread.
+    s.threads.emplace_back([run = std::move(run), dir = directory()] {
+        std::string error;
+        const std::string path = saveTo(run, dir, &error);
+        // The run is lost only to the replay list: the race's result is already saved.
+        if (path.empty())
+            engine::log::warn("replay not saved: " + error);
+        else
+            engine::log::info("replay saved: " + path);
+    });
+}
+
+void ReplayStore::waitForWrites() {
+    State& s = state();
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(s.threadsMutex);
+        threads.swap(s.threads);
+    }
+    for (std::thread& t : threads)
+        if (t.joinable()) t.join();
+}
+
+}  // namespace game

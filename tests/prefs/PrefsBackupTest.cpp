@@ -1,0 +1,141 @@
+// Generations of the store: the last three sessions' files are kept, a damaged store is replaced
+// by the newest good one (and the log says so), and a save carried out and back in is checked
+// first and loses nothing it replaces.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "PrefsTestSupport.h"
+#include "engine/prefs/PrefsTransfer.h"
+#include "tests/support/LogCapture.h"
+
+using engine::Prefs;
+
+namespace {
+
+std::string generation(const prefs_test::TempDir& dir, int n) {
+    return dir.store() + ".backup-" + std::to_string(n);
+}
+
+void session(const prefs_test::TempDir& dir, int32_t money) {
+    Prefs::openFile(dir.path())->writeInt("moneyAmount", money);
+}
+
+TEST(PrefsBackup, KeepsTheLastThreeSessionsNewestFirst) {
+    prefs_test::TempDir dir;
+    for (int32_t money : {10, 20, 30, 40}) session(dir, money);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(prefs_test::readOnDisk(generation(dir, n)),
+                  (engine::PrefsValues{{"moneyAmount", 50 - 10 * n}}))
+            << n;
+        struct stat st {};
+        ASSERT_EQ(::stat(generation(dir, n).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        // Standalone: no log beside a backup.
+        EXPECT_FALSE(std::filesystem::exists(generation(dir, n) + "-wal"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(generation(dir, 4)));
+    // A session that changes nothing does not push a good generation out.
+    Prefs::openFile(dir.path())->readInt("moneyAmount");
+    EXPECT_EQ(prefs_test::readOnDisk(generation(dir, 3)),
+              (engine::PrefsValues{{"moneyAmount", 20}}));
+}
+
+TEST(PrefsBackup, DamagedStoreIsReplacedByTheNewestGoodBackup) {
+    prefs_test::TempDir dir;
+    session(dir, 10);
+    session(dir, 20);
+    prefs_test::writeFile(generation(dir, 1), "scribbled over");
+    prefs_test::writeFile(dir.store(), "scribbled over too");
+    testsupport::LogCapture log;
+    auto prefs = Prefs::openFile(dir.path());
+    EXPECT_EQ(prefs->readInt("moneyAmount"), 10);
+    const auto warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("restored the backup " + generation(dir, 2)), std::string::npos)
+        << warnings[0];
+    prefs->writeInt("moneyAmount", 11);
+    ASSERT_TRUE(prefs->flush());
+    prefs.reset();
+    EXPECT_EQ(Prefs::openFile(dir.path())->readInt("moneyAmount"), 11);
+}
+
+TEST(PrefsTransfer, ExportThenImportBringsTheProgressBackAndKeepsWhatItReplaced) {
+    prefs_test::TempDir dir, other;
+    {
+        auto prefs = Prefs::openFile(dir.path());
+        prefs->writeInt("moneyAmount", 2342);
+        prefs->writeInt("IsCar02Sold", 1);
+    }
+    const std::string file = other.file("my-save.db");
+    EXPECT_EQ(engine::prefs_transfer::exportStore(dir.path(), file), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_NE(engine::prefs_transfer::exportStore(dir.path(), file).find("already exists"),
+              std::string::npos);
+
+    session(other, 5);  // another player's progress, to be replaced
+    EXPECT_EQ(engine::prefs_transfer::importStore(other.path(), file), "");
+    auto imported = Prefs::openFile(other.path());
+    EXPECT_EQ(imported->entries(), (std::vector<std::pair<std::string, int32_t>>{
+                                       {"IsCar02Sold", 1}, {"moneyAmount", 2342}}));
+    EXPECT_EQ(prefs_test::readOnDisk(generation(other, 1)),
+              (engine::PrefsValues{{"moneyAmount", 5}}));
+}
+
+struct BadImport {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class PrefsImportRefusedTest : public ::testing::TestWithParam<BadImport> {};
+
+TEST_P(PrefsImportRefusedTest, LeavesTheStoreAsItWas) {
+    prefs_test::TempDir dir, other;
+    session(dir, 77);
+    const std::string file = other.file("offered.db");
+    GetParam().make(file);
+    const std::string before = prefs_test::readFile(dir.store());
+    const std::string error = engine::prefs_transfer::importStore(dir.path(), file);
+    EXPECT_NE(error.find("not a saved progress file"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(prefs_test::readFile(dir.store()), before);
+    EXPECT_EQ(Prefs::openFile(dir.path())->readInt("moneyAmount"), 77);
+}
+
+void missing(const std::string&) {}
+void garbage(const std::string& path) { prefs_test::writeFile(path, std::string(5000, '\x7f')); }
+void foreign(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE scores (x INTEGER); INSERT INTO scores VALUES (1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+void truncatedExport(const std::string& path) {
+    prefs_test::TempDir source;
+    {
+        auto prefs = Prefs::openFile(source.path());
+        for (int i = 0; i < 400; ++i) prefs->writeInt("filler-" + std::to_string(i), i);
+    }
+    engine::prefs_transfer::exportStore(source.path(), path);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+}
+void symlinked(const std::string& path) {
+    const std::string real = path + ".real";
+    prefs_test::writeFile(real, "");
+    ::symlink(real.c_str(), path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsImportRefusedTest,
+                         ::testing::Values(BadImport{"missing", missing},
+                                           BadImport{"garbage", garbage},
+                                           BadImport{"foreign", foreign},
+                                           BadImport{"truncated", truncatedExport},
+                                           BadImport{"symlink", symlinked}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
