@@ -55,6 +55,7 @@ class JsonField {
   private:
     std::string childPath(const std::string& key) const;
     std::string typeName() const;
+    double finiteNumber() const;
 
     const nlohmann::json* node_;
     std::string file_;
