@@ -25,18 +25,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "prefs") {
         o.prefsCommand = true;
         i = 1;
-<<<<<<< HEAD
     } else if (!args.empty() && args[0] == "replay") {
         o.replayCommand = true;
         if (args.size() < 2 || args[1].rfind("--", 0) == 0)
             return r.error = "replay needs a FILE: drift replay FILE [--headless --verify]", r;
         o.replayPath = args[1];
         i = 2;
-=======
     } else if (!args.empty() && args[0] == "save") {
         o.saveCommand = true;
         i = 1;
->>>>>>> main
     }
     auto needValue = [&](const std::string& opt, std::string& out) {
         if (i + 1 >= args.size()) {
@@ -111,15 +108,12 @@ usage:
   drift prefs [--data-dir DIR]          list every stored key, one "key=value" a line
   drift prefs [--data-dir DIR] KEY      print the stored value of KEY (exit 1 when absent)
   drift prefs [--data-dir DIR] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers
-<<<<<<< HEAD
   drift replay FILE                     watch a recorded run (replays/ in the data dir)
   drift replay FILE --headless --verify re-drive it and check every recorded state: exit 0 all
                                         match, 1 at the first difference (tick and field named),
                                         2 a bad file or one of another physics format
-=======
   drift save [--data-dir DIR] export FILE | import FILE   copy saved progress out to a new FILE /
                                         check FILE and put it in place (the old one becomes a backup)
->>>>>>> main
 
 options:
   --data-dir DIR    where saved progress lives (created if missing)

@@ -48,14 +48,11 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (o.prefsCommand) return app::runPrefsCommand(o.dataDir, o.prefsArgs, std::cout, std::cerr);
-<<<<<<< HEAD
     // Test-only: a changed tyre constant, to show that recorded runs catch it.
     if (const char* grip = std::getenv("DRIFT_TEST_TYRE_GRIP"))
         vehicle::setTyreGripScale(std::stof(grip));
     if (o.replayCommand) return app::runReplayCommand(o, std::cout, std::cerr);
-=======
     if (o.saveCommand) return app::runSaveCommand(o.dataDir, o.saveArgs, std::cout, std::cerr);
->>>>>>> main
 
     app::ParsedScript script;
     if (!o.scriptPath.empty()) {

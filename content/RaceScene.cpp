@@ -4,11 +4,8 @@
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceControlsHint.h"
-<<<<<<< HEAD
 #include "content/RaceGhost.h"
-=======
 #include "content/RaceFeedbackHud.h"
->>>>>>> main
 #include "content/RaceHud.h"
 #include "content/ReplayViewer.h"
 #include "content/TrackBuilder.h"
