@@ -51,6 +51,10 @@ std::optional<JsonField> JsonField::optional(const std::string& key) const {
 }
 
 void JsonField::allowOnly(std::initializer_list<const char*> allowed) const {
+    allowOnly(std::vector<const char*>(allowed));
+}
+
+void JsonField::allowOnly(const std::vector<const char*>& allowed) const {
     if (!node_->is_object()) fail("must be an object, not " + typeName());
     for (auto it = node_->begin(); it != node_->end(); ++it) {
         bool known = std::any_of(allowed.begin(), allowed.end(),
