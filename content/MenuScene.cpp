@@ -9,6 +9,7 @@
 #include "content/MenuPaintPanel.h"
 #include "content/MenuShowroom.h"
 #include "content/MenuWidgets.h"
+#include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceContent.h"
 #include "content/TrackMapTexture.h"
@@ -228,6 +229,11 @@ GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
     label(root, "Title", "Choose a track", kTop, {0, -24}, {900, 70}, 50.0f, kWhite);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
+    // The practice pad (track index 7): always open, nothing to win, a place to learn the slide.
+    Button& practice = button(root, "ButtonPractice", content.practice.name, kTopRight, {-24, -24},
+                              {240, 60}, kGreen);
+    practice.onClick.add(menu, &game::MenuManager::loadLevel, PracticePad::kTrackIndex);
+    practice.onClick.add(menu, &game::MenuManager::loadScene, kRaceBuildIndex);
     static void (game::MenuManager::*const buyOps[6])() = {
         &game::MenuManager::buyTrack02, &game::MenuManager::buyTrack03,
         &game::MenuManager::buyTrack04, &game::MenuManager::buyTrack05,
