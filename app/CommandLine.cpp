@@ -145,6 +145,12 @@ in frames, wait, hold and until, 1/60 s a frame when headless):
   key KEY down | up         press / release a key: up down left right space shift enter escape tab
                             ctrl alt backspace f1..f12, letters and digits
   hold KEY SECONDS          key down, run the frames, key up
+  pad button NAME down | up press / release a button of the virtual game controller (plugged in
+                            on first use): a b x y leftshoulder rightshoulder back start dpup
+                            dpdown dpleft dpright
+  pad axis NAME VALUE       move an axis of the virtual controller: leftx lefty rightx righty
+                            (-1 to 1, right and down positive), lefttrigger righttrigger (0 to 1)
+  pad connect | disconnect  plug the virtual controller in / pull it out
   autodrive on | off        the driving bot takes / gives back the player car
   until CONDITION SECONDS   run frames until CONDITION holds (fails after SECONDS of game time)
   expect CONDITION          fail unless CONDITION holds now

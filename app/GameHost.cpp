@@ -1,8 +1,10 @@
 #include "app/GameHost.h"
 
 #include "app/DrivingBot.h"
+#include "engine/input/GamepadNames.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/input/VirtualGamepad.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
@@ -77,6 +79,22 @@ void GameHost::fingerUp(int finger) {
 
 void GameHost::key(const std::string& name, bool down) {
     if (auto k = engine::keyFromName(name)) engine::Input::injectKey(*k, down);
+}
+
+std::string GameHost::padButton(const std::string& name, bool down) {
+    auto button = engine::gamepadButtonFromName(name);
+    if (!button) return "unknown pad button \"" + name + "\"";
+    return engine::VirtualGamepad::setButton(*button, down);
+}
+
+std::string GameHost::padAxis(const std::string& name, float value) {
+    auto axis = engine::gamepadAxisFromName(name);
+    if (!axis) return "unknown pad axis \"" + name + "\"";
+    return engine::VirtualGamepad::setAxis(*axis, value);
+}
+
+std::string GameHost::padConnect(bool connected) {
+    return connected ? engine::VirtualGamepad::connect() : engine::VirtualGamepad::disconnect();
 }
 
 std::string GameHost::autodrive(bool on) {

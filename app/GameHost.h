@@ -30,6 +30,9 @@ class GameHost : public ScriptHost {
     void fingerMove(int finger, int x, int y) override;
     void fingerUp(int finger) override;
     void key(const std::string& key, bool down) override;
+    std::string padButton(const std::string& name, bool down) override;
+    std::string padAxis(const std::string& name, float value) override;
+    std::string padConnect(bool connected) override;
     std::string autodrive(bool on) override;
     std::string screenshot(const std::string& path) override;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/input/GamepadNames.h"
 #include "engine/input/Key.h"
 
 namespace app {
@@ -184,6 +185,41 @@ ScriptCommand parseLine(const std::string& line) {
         cmd.arg = w[1];
         if (!engine::keyFromName(cmd.arg)) throw LineError{"unknown key \"" + cmd.arg + "\""};
         cmd.frames = seconds(w[2]);
+    } else if (k == "pad") {
+        // pad button NAME down|up | pad axis NAME VALUE | pad connect | pad disconnect
+        if (w.size() < 2) throw LineError{"pad wants button, axis, connect or disconnect"};
+        cmd.kind = ScriptCommand::Kind::Pad;
+        using Part = ScriptCommand::PadPart;
+        if (w[1] == "connect" || w[1] == "disconnect") {
+            want(2);
+            cmd.padPart = w[1] == "connect" ? Part::Connect : Part::Disconnect;
+        } else if (w[1] == "button") {
+            want(4);
+            cmd.padPart = Part::Button;
+            cmd.arg = w[2];
+            if (!engine::gamepadButtonFromName(cmd.arg))
+                throw LineError{"unknown pad button \"" + cmd.arg +
+                                "\" (use: " + engine::gamepadButtonNames() + ")"};
+            if (w[3] != "down" && w[3] != "up")
+                throw LineError{"pad button wants down or up, got \"" + w[3] + "\""};
+            cmd.flag = w[3] == "down";
+        } else if (w[1] == "axis") {
+            want(4);
+            cmd.padPart = Part::Axis;
+            cmd.arg = w[2];
+            auto axis = engine::gamepadAxisFromName(cmd.arg);
+            if (!axis)
+                throw LineError{"unknown pad axis \"" + cmd.arg +
+                                "\" (use: " + engine::gamepadAxisNames() + ")"};
+            bool trigger = *axis == engine::GamepadAxis::LeftTrigger ||
+                           *axis == engine::GamepadAxis::RightTrigger;
+            if (!toNumber(w[3], cmd.value) || cmd.value > 1 || cmd.value < (trigger ? 0 : -1))
+                throw LineError{std::string("pad axis value is ") +
+                                (trigger ? "0 to 1 for a trigger" : "-1 to 1 for a stick") +
+                                ", got \"" + w[3] + "\""};
+        } else {
+            throw LineError{"pad wants button, axis, connect or disconnect, got \"" + w[1] + "\""};
+        }
     } else if (k == "autodrive") {
         want(2);
         if (w[1] != "on" && w[1] != "off") throw LineError{"autodrive wants on or off"};

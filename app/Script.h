@@ -23,6 +23,7 @@ struct ScriptCommand {
         Touch,
         Key,
         Hold,
+        Pad,
         Autodrive,
         Until,
         Expect,
@@ -36,9 +37,11 @@ struct ScriptCommand {
     int x = 0, y = 0;
     int finger = 0;                                           // Touch: 1..9
     enum class Phase { Down, Move, Up } phase = Phase::Down;  // Touch
-    std::string
-        arg;  // Tap name, Key name (any name engine::keyFromName knows), Screenshot path, Log text
-    bool flag = false;  // Key down / Autodrive on
+    std::string arg;    // Tap name, Key name, Pad button or axis name (any name engine::keyFromName
+                        // knows), Screenshot path, Log text
+    bool flag = false;  // Key down / Autodrive on / Pad button down
+    enum class PadPart { Button, Axis, Connect, Disconnect } padPart = PadPart::Button;  // Pad
+    double value = 0;  // Pad axis value
     Condition condition;
 };
 

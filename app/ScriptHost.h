@@ -31,6 +31,10 @@ class ScriptHost {
     virtual void fingerMove(int finger, int x, int y) = 0;
     virtual void fingerUp(int finger) = 0;
     virtual void key(const std::string& key, bool down) = 0;
+    // The virtual game controller: a button by name, an axis by name and value, plugged in or out.
+    virtual std::string padButton(const std::string& name, bool down) = 0;
+    virtual std::string padAxis(const std::string& name, float value) = 0;
+    virtual std::string padConnect(bool connected) = 0;
     virtual std::string autodrive(bool on) = 0;
     virtual std::string screenshot(const std::string& path) = 0;
 };

@@ -100,6 +100,15 @@ ScriptResult runScript(const ParsedScript& script, ScriptHost& host, const std::
                 frames(cmd.frames);
                 host.key(cmd.arg, false);
                 break;
+            case K::Pad: {
+                using Part = ScriptCommand::PadPart;
+                std::string err = cmd.padPart == Part::Button ? host.padButton(cmd.arg, cmd.flag)
+                                  : cmd.padPart == Part::Axis
+                                      ? host.padAxis(cmd.arg, static_cast<float>(cmd.value))
+                                      : host.padConnect(cmd.padPart == Part::Connect);
+                if (!err.empty()) return fail(cmd, err);
+                break;
+            }
             case K::Autodrive:
                 if (auto err = host.autodrive(cmd.flag); !err.empty()) return fail(cmd, err);
                 break;

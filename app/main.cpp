@@ -19,7 +19,9 @@
 #include "content/Scenes.h"
 #include "engine/app/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "game/replay/ReplayStore.h"
+#include "touch/ControlBindings.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
 
 namespace {
@@ -85,6 +87,9 @@ int run(int argc, char** argv) {
     // (installed after the engine, whose window layer sets handlers of its own).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+
+    // The player's key and button bindings live beside saved progress.
+    touch::ControlBindings::load(o.dataDir.empty() ? engine::Prefs::defaultDataDir() : o.dataDir);
 
     content::GameSettings settings;
     settings.adFillMs = o.adFillMs;

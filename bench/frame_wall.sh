@@ -11,7 +11,7 @@
 #   FRAMES=1200       frames per track (the first WARMUP are left out of the probe's figures)
 #   WARMUP=120
 #   LP_NUM_THREADS=5  llvmpipe's rasterizer threads
-#   PEER_TRACK=lighthouse, PEER_SECONDS=30
+#   PEER_TRACK=lighthouse, PEER_SECONDS=30, PEER=0 to leave the peer out
 set -u
 build=${1:-build}
 drift=$build/drift
@@ -62,6 +62,7 @@ for t in $tracks; do
   worst50=$(awk -v a="$worst50" -v b="$p50" 'BEGIN { print (b > a ? b : a) }')
 done
 
+[ "${PEER:-1}" = 0 ] && exit 0
 peer=$(command -v supertuxkart || ls /usr/games/supertuxkart 2>/dev/null)
 if [ -z "$peer" ]; then
   echo "peer: not installed (Debian package supertuxkart); no ratio"

@@ -5,13 +5,16 @@
 #include <string>
 
 #include "content/AdController.h"
+#include "content/ControlsRemapPage.h"
 #include "content/GameLinks.h"
 #include "content/MenuPaintPanel.h"
 #include "content/MenuShowroom.h"
 #include "content/MenuWidgets.h"
+#include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceContent.h"
 #include "content/TrackMapTexture.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -228,6 +231,11 @@ GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
     label(root, "Title", "Choose a track", kTop, {0, -24}, {900, 70}, 50.0f, kWhite);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
+    // The practice pad (track index 7): always open, nothing to win, a place to learn the slide.
+    Button& practice = button(root, "ButtonPractice", content.practice.name, kTopRight, {-24, -24},
+                              {240, 60}, kGreen);
+    practice.onClick.add(menu, &game::MenuManager::loadLevel, PracticePad::kTrackIndex);
+    practice.onClick.add(menu, &game::MenuManager::loadScene, kRaceBuildIndex);
     static void (game::MenuManager::*const buyOps[6])() = {
         &game::MenuManager::buyTrack02, &game::MenuManager::buyTrack03,
         &game::MenuManager::buyTrack04, &game::MenuManager::buyTrack05,
@@ -335,6 +343,13 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
     button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -455}, {330, 60})
         .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
+    // Keys and pad buttons live in a file beside saved progress.
+    const std::string& store = engine::Prefs::current().filePath();
+    const std::string dataDir =
+        store.empty() ? std::string() : store.substr(0, store.find_last_of('/'));
+    ControlsRemapPage& remap = ControlsRemapPage::build(scene, dataDir);
+    button(p, "ButtonRemapControls", "Keys and pad", kTopRight, {-40, -455}, {330, 60})
+        .onClick.add(remap, &ControlsRemapPage::open);
     return root;
 }
 

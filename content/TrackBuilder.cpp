@@ -29,6 +29,8 @@ using engine::Vec3;
 
 namespace {
 
+constexpr float kFogStart = 30.0f;  // m: the fog thickens from here on
+
 std::shared_ptr<engine::Material> vertexColoured(bool glow) {
     auto m = std::make_shared<engine::Material>(Color(1.0f, 1.0f, 1.0f), glow ? "Glow" : "Painted");
     m->unlit = glow;
@@ -45,17 +47,27 @@ GameObject& meshObject(engine::Scene& scene, GameObject& parent, const std::stri
     return o;
 }
 
-// A track-long mesh as tiles under one object, so what is out of view is not drawn.
+// A track-long mesh as tiles under one object, so what is out of view is not drawn (nor what
+// is further than `drawDistance`, when given).
 GameObject& tiledObject(engine::Scene& scene, GameObject& parent, const std::string& name,
-                        const engine::Mesh& mesh, bool glow = false) {
+                        const engine::Mesh& mesh, bool glow = false, float drawDistance = 0.0f) {
     GameObject& o = scene.createObject(name, &parent);
     const auto material = vertexColoured(glow);
     int n = 0;
     for (engine::Mesh& tile : MeshTiles::split(mesh, 150.0f))
         scene.createObject("Tile" + std::to_string(++n), &o)
             .addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(tile)),
-                                                material);
+                                                material)
+            .drawDistance = drawDistance;
     return o;
+}
+
+// Where the fog leaves less than 1/512 of a thing's own colour (under half a step of an 8-bit
+// channel): props further away are drawn as pure fog, so they are not drawn at all. The terrain
+// and the cliffs stay: their fogged outline against the sky is part of the picture.
+float fogInvisibleDistance(const TrackLook& look, float fogStart) {
+    if (look.fogDensity <= 0.0f) return 0.0f;
+    return fogStart + std::log(512.0f) / look.fogDensity;
 }
 
 void addCollider(GameObject& o, ColliderMesh mesh, const std::string& surface,
@@ -91,7 +103,7 @@ void setUpSun(GameObject& sunObject, const TrackLook& look) {
     sun.fog = look.fogDensity > 0.0f;
     sun.fogColor = look.fogColor;
     sun.fogDensity = look.fogDensity;
-    sun.fogStart = 30.0f;
+    sun.fogStart = kFogStart;
 }
 
 void buildSurfaces(engine::Scene& scene, GameObject& root, const TrackData& track,
@@ -133,9 +145,10 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
         TrackSigns::gantry(track, z.to, GantryStyle::ZoneExit, "END", gantries, letters,
                            props.solids);
     }
-    GameObject& propObject = tiledObject(scene, root, "Props", props.lit);
+    const float propsFade = fogInvisibleDistance(track.look, kFogStart);
+    GameObject& propObject = tiledObject(scene, root, "Props", props.lit, false, propsFade);
     addCollider(propObject, std::move(props.solids), "concrete");
-    tiledObject(scene, root, "PropsGlow", props.glow, true);
+    tiledObject(scene, root, "PropsGlow", props.glow, true, propsFade);
     tiledObject(scene, root, "Gantries", gantries);
     tiledObject(scene, root, "GantryLetters", letters, true);
 }

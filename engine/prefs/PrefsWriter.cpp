@@ -91,8 +91,9 @@ void PrefsWriter::run() {
         // so a killed process leaves a state the game really was in at the end of a frame.
         PrefsValues batch;
         if (torn_ && !urgent && pending_.size() > 1) {
+            // Long gaps between the pieces, so that a kill aimed at a frame lands inside it.
             batch.insert(pending_.extract(pending_.begin()));
-            dueAt_ = Clock::now() + kBatchDelay;
+            dueAt_ = Clock::now() + 5 * kBatchDelay;
         } else {
             batch = std::exchange(pending_, {});
         }

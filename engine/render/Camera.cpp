@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <cmath>
-
+#include "engine/scene/EnabledSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -11,10 +11,13 @@ namespace engine {
 
 Camera* Camera::main() {
     if (!World::exists()) return nullptr;
-    for (Component* c : World::current().components())
-        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->isActiveAndEnabled()) return cam;
-    return nullptr;
+    const auto& cameras = EnabledSet<Camera>::items();
+    return cameras.empty() ? nullptr : cameras.front();
 }
+
+void Camera::onEnable() { EnabledSet<Camera>::add(*this); }
+void Camera::onDisable() { EnabledSet<Camera>::remove(*this); }
+Camera::~Camera() { EnabledSet<Camera>::remove(*this); }
 
 Mat4 Camera::viewMatrix() const {
     const Transform& t = transform();
@@ -24,7 +27,8 @@ Mat4 Camera::viewMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClip, farClip);
+    return glm::perspective(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClip,
+                            farClip);
 }
 
 Vec3 Camera::position() const { return transform().position(); }
@@ -39,7 +43,8 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world, const Vec2& size) const {
 
 Ray Camera::screenPointToRay(const Vec2& p, const Vec2& size) const {
     Mat4 inv = glm::inverse(projectionMatrix(size.y > 0 ? size.x / size.y : 1.0f) * viewMatrix());
-    Vec2 ndc{size.x > 0 ? p.x / size.x * 2.0f - 1.0f : 0.0f, size.y > 0 ? p.y / size.y * 2.0f - 1.0f : 0.0f};
+    Vec2 ndc{size.x > 0 ? p.x / size.x * 2.0f - 1.0f : 0.0f,
+             size.y > 0 ? p.y / size.y * 2.0f - 1.0f : 0.0f};
     Vec4 nearP = inv * Vec4(ndc, -1.0f, 1.0f);
     Vec4 farP = inv * Vec4(ndc, 1.0f, 1.0f);
     Vec3 a = Vec3(nearP) / nearP.w, b = Vec3(farP) / farP.w;

@@ -23,6 +23,9 @@ public:
 
     // The first active and enabled camera of the current world, or nullptr.
     static Camera* main();
+    void onEnable() override;
+    void onDisable() override;
+    ~Camera() override;
 
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix(float aspect) const;

@@ -220,37 +220,40 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     farClip_ = camera.farClip;
     const Frustum frustum(viewProj);
 
-    // Gather this frame's visible things in one walk over the components.
+    // Gather this frame's visible things.
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
     emitters_.clear();
     groundLights_.clear();
     if (World::exists()) {
-        for (Component* c : World::current().components()) {
-            if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
-                if (!r->mesh || !r->isActiveAndEnabled()) continue;
-                ++stats_.meshRenderers;
-                if (r->castsBlobShadow) casters_.push_back(r);
-                const Mat4 model = r->transform().localToWorld();
-                const Bounds& b = r->mesh->bounds();
-                if (b.empty()) continue;
-                const Vec3 centre = Vec3(model * Vec4(b.center(), 1.0f));
-                const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                                              glm::length(Vec3(model[2]))});
-                const float radius = glm::length(b.extents()) * scale;
-                if (options.frustumCulling && !frustum.sphereVisible(centre, radius)) {
-                    ++stats_.culled;
-                    continue;
-                }
-                const float depth = glm::distance(centre, camPos);
-                opaque_.push_back({r, model, depth});
-            } else if (auto* g = dynamic_cast<GroundLight*>(c)) {
-                if (g->isActiveAndEnabled()) groundLights_.push_back(g);
-            } else if (auto* e = dynamic_cast<ParticleEmitter*>(c)) {
-                if (e->isActiveAndEnabled() && !e->particles().empty()) emitters_.push_back(e);
+        // Only the enabled renderers and emitters: the inactive tracks and cars are never walked.
+        for (MeshRenderer* r : MeshRenderer::enabled()) {
+            if (!r->mesh || !r->isActiveAndEnabled()) continue;
+            ++stats_.meshRenderers;
+            if (r->castsBlobShadow) casters_.push_back(r);
+            const Mat4 model = r->transform().localToWorld();
+            const Bounds& b = r->mesh->bounds();
+            if (b.empty()) continue;
+            const Vec3 centre = Vec3(model * Vec4(b.center(), 1.0f));
+            const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                          glm::length(Vec3(model[2]))});
+            const float radius = glm::length(b.extents()) * scale;
+            if (options.frustumCulling && !frustum.sphereVisible(centre, radius)) {
+                ++stats_.culled;
+                continue;
             }
+            const float depth = glm::distance(centre, camPos);
+            if (r->drawDistance > 0.0f && depth - radius > r->drawDistance) {
+                ++stats_.culled;
+                continue;
+            }
+            opaque_.push_back({r, model, depth});
         }
+        for (GroundLight* g : GroundLight::enabled())
+            if (g->isActiveAndEnabled()) groundLights_.push_back(g);
+        for (ParticleEmitter* e : ParticleEmitter::enabled())
+            if (e->isActiveAndEnabled() && !e->particles().empty()) emitters_.push_back(e);
     }
 
     glViewport(0, 0, width, height);

@@ -3,6 +3,8 @@
 // car's headlight beam on the road. Drawn by the renderer as a patch laid on the ground below the
 // object (found with the renderer's ground probe) and added onto what is already there, so it costs
 // only the pixels it covers; it lights the road and kerbs, not the props standing in the beam.
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -15,6 +17,12 @@ class GroundLight : public Component {
     float range = 26.0f;      // metres the pool reaches ahead
     float spread = 20.0f;     // half-angle of the beam, degrees
     float startWidth = 1.6f;  // metres across at the lamp
+
+    // The enabled lights on active objects, in creation order (what the renderer draws from).
+    static const std::vector<GroundLight*>& enabled();
+    void onEnable() override;
+    void onDisable() override;
+    ~GroundLight() override;
 };
 
 }  // namespace engine

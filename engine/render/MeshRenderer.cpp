@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/scene/EnabledSet.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -11,6 +12,14 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh_, std::shared_ptr<Material
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh_, std::vector<std::shared_ptr<Material>> mats)
     : mesh(std::move(mesh_)), materials(std::move(mats)) {}
+
+MeshRenderer::~MeshRenderer() { EnabledSet<MeshRenderer>::remove(*this); }
+
+const std::vector<MeshRenderer*>& MeshRenderer::enabled() {
+    return EnabledSet<MeshRenderer>::items();
+}
+void MeshRenderer::onEnable() { EnabledSet<MeshRenderer>::add(*this); }
+void MeshRenderer::onDisable() { EnabledSet<MeshRenderer>::remove(*this); }
 
 Material* MeshRenderer::material(int i) const {
     if (i < 0 || i >= static_cast<int>(materials.size())) return nullptr;

@@ -12,18 +12,23 @@
 namespace engine {
 
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::vector<std::shared_ptr<Material>> materials);
+    ~MeshRenderer() override;
 
     std::shared_ptr<Mesh> mesh;
     // Material i paints submesh i; a submesh past the end of the list uses the last material.
     std::vector<std::shared_ptr<Material>> materials;
 
+    // Not drawn when every point of it is further than this from the camera (m; 0 = any distance):
+    // for things lost in the fog or too small to see out there.
+    float drawDistance = 0.0f;
+
     // A soft dark disc on the ground below the object: the cheap shadow of cars and props.
     bool castsBlobShadow = false;
-    float blobShadowSize = 1.15f;     // disc size relative to the object's footprint
+    float blobShadowSize = 1.15f;  // disc size relative to the object's footprint
     // Darkening at the disc's centre, 0..1, for an object on the ground; it fades linearly to
     // nothing at 4 m above the ground while the disc widens a little.
     float blobShadowStrength = 0.55f;
@@ -39,6 +44,11 @@ public:
 
     // The mesh's bounds in world space (empty without a mesh).
     Bounds worldBounds() const;
+
+    // The enabled renderers on active objects, in creation order (what the renderer draws from).
+    static const std::vector<MeshRenderer*>& enabled();
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -10,22 +10,22 @@ namespace engine {
 void NullRenderer::render() {
     stats_ = {};
     if (World::exists()) {
-        for (Component* c : World::current().components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* r = dynamic_cast<MeshRenderer*>(c); r && r->mesh) {
-                ++stats_.meshRenderers;
-                if (r->castsBlobShadow) ++stats_.blobShadows;
-            } else if (auto* e = dynamic_cast<ParticleEmitter*>(c)) {
-                stats_.particles += static_cast<int>(e->particles().size());
-            }
+        for (MeshRenderer* r : MeshRenderer::enabled()) {
+            if (!r->mesh || !r->isActiveAndEnabled()) continue;
+            ++stats_.meshRenderers;
+            if (r->castsBlobShadow) ++stats_.blobShadows;
         }
+        for (ParticleEmitter* e : ParticleEmitter::enabled())
+            if (e->isActiveAndEnabled())
+                stats_.particles += static_cast<int>(e->particles().size());
     }
     stats_.gizmoLines = static_cast<int>(Gizmos::lines().size());
     Gizmos::clear();
 }
 
 bool NullRenderer::screenshot(const std::string& path, std::string* error) {
-    if (error) *error = "cannot write " + path + ": --headless draws nothing (screenshots need a window)";
+    if (error)
+        *error = "cannot write " + path + ": --headless draws nothing (screenshots need a window)";
     return false;
 }
 

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/EnabledSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+ParticleEmitter::~ParticleEmitter() { EnabledSet<ParticleEmitter>::remove(*this); }
+const std::vector<ParticleEmitter*>& ParticleEmitter::enabled() { return EnabledSet<ParticleEmitter>::items(); }
+void ParticleEmitter::onEnable() { EnabledSet<ParticleEmitter>::add(*this); }
+void ParticleEmitter::onDisable() {
+    clear();
+    EnabledSet<ParticleEmitter>::remove(*this);
+}
 
 void ParticleEmitter::emit(const Vec3& position, const Vec3& velocity, float size, float lifetime,
                            const Color& color) {

@@ -50,7 +50,11 @@ public:
     Color currentColor(const Particle& p) const;
 
     void update() override;
-    void onDisable() override { clear(); }
+    void onEnable() override;
+    void onDisable() override;
+    ~ParticleEmitter() override;
+    // The enabled emitters on active objects, in creation order.
+    static const std::vector<ParticleEmitter*>& enabled();
 
 private:
     float random01();

@@ -1,5 +1,6 @@
 #include "engine/render/SunLight.h"
 
+#include "engine/scene/EnabledSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -21,9 +22,12 @@ void SunLight::setDirection(const Vec3& dir) {
 
 SunLight* SunLight::main() {
     if (!World::exists()) return nullptr;
-    for (Component* c : World::current().components())
-        if (auto* s = dynamic_cast<SunLight*>(c); s && s->isActiveAndEnabled()) return s;
-    return nullptr;
+    const auto& suns = EnabledSet<SunLight>::items();
+    return suns.empty() ? nullptr : suns.front();
 }
+
+void SunLight::onEnable() { EnabledSet<SunLight>::add(*this); }
+void SunLight::onDisable() { EnabledSet<SunLight>::remove(*this); }
+SunLight::~SunLight() { EnabledSet<SunLight>::remove(*this); }
 
 }  // namespace engine

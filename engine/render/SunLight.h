@@ -16,6 +16,9 @@ public:
 
     const Lighting& lighting() const { return *this; }
     static SunLight* main();
+    void onEnable() override;
+    void onDisable() override;
+    ~SunLight() override;
 };
 
 }  // namespace engine

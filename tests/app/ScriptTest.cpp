@@ -40,6 +40,14 @@ TEST(ScriptParse, BadLinesNameTheLine) {
         {"touch 2 up 10 20\n", "line 1:"},
         {"touch 2 press 10 20\n", "down, move or up"},
         {"touch 2 move -1 5\n", "out of range"},
+        {"pad button a down\npad button dpleft up\npad axis leftx -0.5\npad connect\n", ""},
+        {"pad axis righttrigger 0.25\npad disconnect\n", ""},
+        {"pad button z down\n", "unknown pad button"},
+        {"pad button a pressed\n", "down or up"},
+        {"pad axis leftx 1.5\n", "-1 to 1"},
+        {"pad axis lefttrigger -0.2\n", "0 to 1"},
+        {"pad axis wheel 0\n", "unknown pad axis"},
+        {"pad wiggle\n", "button, axis, connect or disconnect"},
         {"until text TextKmh 0 5\nexpect timescale 1\nhold n 0.25\npointer 3 4\npointer down\n",
          ""},
     };
@@ -119,6 +127,18 @@ struct FakeGame : ScriptHost {
     void fingerUp(int f) override { events.push_back("finger " + std::to_string(f) + " up"); }
     void key(const std::string& k, bool d) override {
         events.push_back(k + (d ? " down" : " up") + "@" + std::to_string(frame));
+    }
+    std::string padButton(const std::string& n, bool d) override {
+        events.push_back("pad " + n + (d ? " down" : " up"));
+        return "";
+    }
+    std::string padAxis(const std::string& n, float v) override {
+        events.push_back("pad " + n + " " + std::to_string(v));
+        return "";
+    }
+    std::string padConnect(bool c) override {
+        events.push_back(c ? "pad connect" : "pad disconnect");
+        return "";
     }
     std::string autodrive(bool) override { return ""; }
     std::string screenshot(const std::string&) override { return "a window is needed"; }

@@ -83,7 +83,8 @@ std::vector<std::string> menuNames() {
                                   "ButtonColorCyan",
                                   "ButtonColorMagenta",
                                   "ButtonColorOrange",
-                                  "ColorPickImage"};
+                                  "ColorPickImage",
+                                  "ButtonPractice"};
     for (int t = 1; t <= 7; ++t) {
         n.push_back("ButtonTrack" + std::to_string(t));
         n.push_back("TextBestTrack" + std::to_string(t));

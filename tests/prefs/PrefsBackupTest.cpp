@@ -2,12 +2,15 @@
 // by the newest good one (and the log says so), and a save carried out and back in is checked
 // first and loses nothing it replaces.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "PrefsTestSupport.h"
+#include "WriterProcess.h"
 #include "engine/prefs/PrefsTransfer.h"
 #include "tests/support/LogCapture.h"
 
@@ -137,5 +140,27 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsImportRefusedTest,
                                            BadImport{"truncated", truncatedExport},
                                            BadImport{"symlink", symlinked}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(PrefsTransfer, ImportIsRefusedWhileTheGameRunsOnTheDataDir) {
+    prefs_test::TempDir dir, other;
+    session(other, 5);
+    const std::string file = other.file("offered.db");
+    ASSERT_EQ(engine::prefs_transfer::exportStore(other.path(), file), "");
+
+    int ready = -1;
+    const pid_t pid = prefs_test::startWriter(dir.path(), ready);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(prefs_test::waitForByte(ready));
+    const std::string error = engine::prefs_transfer::importStore(dir.path(), file);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(ready);
+    EXPECT_NE(error.find("the game is running"), std::string::npos) << error;
+    EXPECT_EQ(Prefs::openFile(dir.path())->readInt("moneyAmount", -1), -1);
+}
 
 }  // namespace

@@ -2,6 +2,10 @@
 // keeps every value in memory, leaves the file as it was after its last good commit, says so once,
 // and saves everything once the disk works again.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "FaultVfs.h"
 #include "PrefsTestSupport.h"
@@ -113,6 +117,50 @@ TEST(PrefsFault, FullDiskAtStartIsCalledAFullDisk) {
     EXPECT_NE(warnings[0].find("the disk is full"), std::string::npos) << warnings[0];
     EXPECT_EQ(warnings[0].find("I/O"), std::string::npos) << warnings[0];
     EXPECT_EQ(prefs_test::readOnDisk(dir.store()), (engine::PrefsValues{{"moneyAmount", 3}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The same on a real full disk: a small tmpfs filled to the last block (needs root to mount).
+class SmallFullDisk {
+  public:
+    SmallFullDisk() : mountPoint_(dir_.file("disk")) {
+        std::filesystem::create_directory(mountPoint_);
+        mounted_ = ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=128k") == 0;
+        if (!mounted_) return;
+        std::ofstream fill(mountPoint_ + "/fill", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), block.size())) {
+        }
+    }
+    ~SmallFullDisk() {
+        if (mounted_) ::umount2(mountPoint_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& path() const { return mountPoint_; }
+
+  private:
+    prefs_test::TempDir dir_;
+    std::string mountPoint_;
+    bool mounted_ = false;
+};
+
+TEST(PrefsFault, RealFullDiskAtStartIsCalledAFullDisk) {
+    SmallFullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here (not root)";
+    testsupport::LogCapture log;
+    {
+        auto prefs = Prefs::openFile(disk.path() + "/save");
+        prefs->writeInt("moneyAmount", 3);
+        EXPECT_FALSE(prefs->flush());
+        EXPECT_EQ(prefs->readInt("moneyAmount"), 3);
+    }
+    const auto warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("the disk is full"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("I/O"), std::string::npos) << warnings[0];
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ int DrivelineSolver::addCoupling(const std::array<int, 3>& bodies, const std::ar
 }
 
 bool DrivelineSolver::solveLinear(double h) {
-    double a[kMaxDofs][kMaxDofs + 1] = {};
+    double a[kMaxDofs][kMaxDofs + 1];  // only the n_ × (n_ + 1) corner is used, and set here
     for (int i = 0; i < n_; ++i) {
+        for (int k = 0; k <= n_; ++k) a[i][k] = 0.0;
         a[i][i] = inertia_[i] / h + springK_[i];
         a[i][n_] = inertia_[i] / h * omega0_[i] + torqueIn_[i] + springKT_[i];
     }
@@ -69,13 +70,17 @@ bool DrivelineSolver::solveLinear(double h) {
         if (piv != col)
             for (int k = 0; k <= n_; ++k) std::swap(a[col][k], a[piv][k]);
         for (int r = col + 1; r < n_; ++r) {
+            // Most bodies meet only one or two others (a front wheel only its brake): a row with
+            // nothing in this column is left as it is, exactly as subtracting zero would leave it.
+            if (a[r][col] == 0.0) continue;
             double f = a[r][col] / a[col][col];
             for (int k = col; k <= n_; ++k) a[r][k] -= f * a[col][k];
         }
     }
     for (int r = n_ - 1; r >= 0; --r) {
         double s = a[r][n_];
-        for (int k = r + 1; k < n_; ++k) s -= a[r][k] * omegaOut_[k];
+        for (int k = r + 1; k < n_; ++k)
+            if (a[r][k] != 0.0) s -= a[r][k] * omegaOut_[k];
         omegaOut_[r] = s / a[r][r];
     }
     return true;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vehicle/dynamics/FastAtan.h"
+
 namespace vehicle {
 
 float MagicFormula::eval(float x) const {
     const float bx = B * x;
-    return std::sin(C * std::atan(bx - E * (bx - std::atan(bx))));
+    return std::sin(C * fastAtan(bx - E * (bx - fastAtan(bx))));
 }
 
 namespace {

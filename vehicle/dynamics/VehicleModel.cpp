@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vehicle/dynamics/FastAtan.h"
 #include "vehicle/dynamics/VehicleModelTuning.h"
 
 namespace vehicle {
@@ -247,7 +248,7 @@ void VehicleModel::prepareWheelSpins(const ChassisState& body, const StepFrame& 
         c.vx = glm::dot(vc, frame.wheelFwd[i]);
         c.vy = glm::dot(vc, frame.wheelLat[i]);
         c.vden = std::max(std::fabs(c.vx), kSlipSpeedFloor);
-        c.alpha = std::atan(c.vy / c.vden);
+        c.alpha = fastAtan(c.vy / c.vden);
         // Secant stiffness of the combined curve at the current slip: the force it gives now,
         // per unit slip, so the implicit wheel update stays inside the curve past the peak.
         const float kappa = (w.omega * radius - c.vx) / c.vden;
