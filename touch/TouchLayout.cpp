@@ -1,6 +1,7 @@
 #include "touch/TouchLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace touch {
 namespace {
@@ -34,8 +35,10 @@ TouchLayout TouchLayout::defaults(bool steering, ScreenSize s) {
         add("ButtonHandbrake", 40, 250, 150, 100, true);
         add("ButtonNitro", 210, 200, 150, 90, true);
     }
-    // The pause button: top right.
-    l.pauseButton = fromReference(24, 720 - 24 - 90, 90, 90, s, true);
+    // The pause button: top right, whatever the orientation.
+    const float scale = std::min(s.width, s.height) / 720.0f;
+    l.pauseButton = fromReference(24, 0, 90, 90, s, true);
+    l.pauseButton.y = (s.height - (24.0f + 90.0f) * scale) / s.height;
     return l;
 }
 
@@ -80,6 +83,14 @@ int TouchLayout::firstOverlap() const {
 TouchLayout TouchLayout::mirrored() const {
     TouchLayout m = *this;
     for (auto& c : m.controls) c.rect.x = 1.0f - c.rect.x - c.rect.w;
+    // The steering arrows change sides as a pair but keep their order: left stays left of right.
+    PlacedControl* left = nullptr;
+    PlacedControl* right = nullptr;
+    for (auto& c : m.controls) {
+        if (c.name == "ButtonLeft") left = &c;
+        if (c.name == "ButtonRight") right = &c;
+    }
+    if (left && right) std::swap(left->rect, right->rect);
     // The pause button keeps its corner; a mirrored control that would cover it keeps its side.
     for (size_t i = 0; i < m.controls.size(); ++i)
         if (overlap(m.controls[i].rect, m.pauseButton)) m.controls[i].rect = controls[i].rect;

@@ -84,6 +84,10 @@ TEST(TouchLayout, MirroringTwiceIsIdentity) {
         const TouchLayout once = l.mirrored();
         EXPECT_NE(once.controls[0].rect.x, l.controls[0].rect.x);
         EXPECT_EQ(once.firstOverlap(), -1);
+        if (!steering) {  // the arrows swap sides but left stays left of right
+            EXPECT_LT(once.controls[0].rect.x, once.controls[1].rect.x);
+            EXPECT_GT(once.controls[0].rect.x, 0.5f);
+        }
         const TouchLayout twice = once.mirrored();
         ASSERT_EQ(twice.controls.size(), l.controls.size());
         for (size_t i = 0; i < l.controls.size(); ++i) {
