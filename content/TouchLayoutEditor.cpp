@@ -174,6 +174,7 @@ void TouchLayoutEditor::update() {
     if (grabbedPointer_ >= 0 && !mine) {
         // Let go: the control stays at the last place it was allowed.
         grabbedPointer_ = -1;
+        pinchSpread_ = 0.0f;
         const LayoutRect dropped = layout.controls[grabbed_].rect;
         showValues(dropped == grabStart_ ? "Drag a control to move it"
                                          : layout.controls[grabbed_].name + " moved");
@@ -196,6 +197,34 @@ void TouchLayoutEditor::update() {
                 return;
             }
         }
+        return;
+    }
+    // A second finger pinches: the control scales about its centre with the fingers' spread.
+    const engine::PointerState* other = nullptr;
+    for (const auto& p : held)
+        if (p.pointerId != grabbedPointer_) other = &p;
+    if (other) {
+        const float spread = glm::length(other->position - mine->position);
+        if (pinchSpread_ <= 0.0f) {
+            pinchSpread_ = std::max(spread, 1.0f);
+            pinchStart_ = layout.controls[grabbed_].rect;
+            return;
+        }
+        const float f = spread / pinchSpread_;
+        LayoutRect r = pinchStart_;
+        const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+        r.w *= f;
+        r.h *= f;
+        r.x = cx - r.w / 2;
+        r.y = cy - r.h / 2;
+        if (!dropShown(grabbed_, r)) showValues("No room: it would cover another control");
+        return;
+    }
+    if (pinchSpread_ > 0.0f) {
+        // The pinch ended: the remaining finger drags on from where it is.
+        pinchSpread_ = 0.0f;
+        const LayoutRect now = layout.controls[grabbed_].rect;
+        grabOffset_ = mine->position - Vec2(now.x * sc.width, now.y * sc.height);
         return;
     }
     LayoutRect r = layout.controls[grabbed_].rect;

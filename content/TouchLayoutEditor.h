@@ -1,9 +1,9 @@
 #pragma once
 // The settings' touch-layout editor: the chosen control set over a still picture of a road. Drag
-// a control to move it (dropped over another control or the pause button it goes back), "Bigger"
-// and "Smaller" resize the last one touched, and the bar sets the opacity, the left-hand mirror,
-// the wheel's sensitivity and dead zone, or resets the layout. Each orientation keeps its own
-// layout; "Done" saves beside saved progress.
+// a control to move it (it will not go over another control or the pause button), pinch it with a
+// second finger or use "Bigger" and "Smaller" to resize the last one touched, and the bar sets the
+// opacity, the left-hand mirror, the wheel's sensitivity and dead zone, or resets the layout. Each
+// orientation keeps its own layout; "Done" saves beside saved progress.
 //
 // Objects for scripts: canvas "TouchLayoutEditorCanvas" with the sets "EditArrows" and
 // "EditSteering"; buttons "ButtonLayoutMirror", "ButtonLayoutReset", "ButtonLayoutOpacityDown",
@@ -56,6 +56,8 @@ class TouchLayoutEditor : public engine::Component {
     size_t grabbed_ = 0, selected_ = 0;
     engine::Vec2 grabOffset_{0.0f};  // pointer minus the control's corner, pixels
     touch::LayoutRect grabStart_;
+    float pinchSpread_ = 0.0f;  // pixels between the two fingers when the pinch began
+    touch::LayoutRect pinchStart_;
 };
 
 }  // namespace content
