@@ -152,6 +152,7 @@ void EngineHost::runFrame() {
     Input::beginFrame();
     m.loop.frame(dt);
     Prefs::current().endFrame();
+    if (const Renderer* r = Renderer::current()) m.stats.render.add(r->stats());
     auto workDone = clock::now();
     const double slept = m.views->present();
     auto end = clock::now();
@@ -164,6 +165,16 @@ void EngineHost::runFrame() {
     m.stats.frameWallMs.add(std::chrono::duration<double, std::milli>(end - begin).count() -
                             slept * 1000.0);
     m.stats.wallSeconds = std::chrono::duration<double>(end - m.started).count();
+}
+
+void RenderTotals::add(const RenderStats& s) {
+    drawCalls += static_cast<uint64_t>(s.drawCalls);
+    triangles += static_cast<uint64_t>(s.triangles);
+    shaderChanges += static_cast<uint64_t>(s.shaderChanges);
+    textureBinds += static_cast<uint64_t>(s.textureBinds);
+    meshBinds += static_cast<uint64_t>(s.meshBinds);
+    meshRenderers += static_cast<uint64_t>(s.meshRenderers);
+    culled += static_cast<uint64_t>(s.culled);
 }
 
 void EngineHost::deliverInputNow() {

@@ -100,6 +100,7 @@ private:
 
     LitProgram matte_, gloss_;
     LitProgram* activeLit_ = nullptr;
+    unsigned boundTexture_ = ~0u;  // of the mesh draws, so an unchanged texture is not bound again
     ShaderProgram sky_, sun_, shadow_, particle_, softParticle_, edgeSmooth_, line_;
     ShaderProgram groundLight_;
     std::unique_ptr<StreamBuffer> groundLightQuads_;
