@@ -167,16 +167,6 @@ void EngineHost::runFrame() {
     m.stats.wallSeconds = std::chrono::duration<double>(end - m.started).count();
 }
 
-void RenderTotals::add(const RenderStats& s) {
-    drawCalls += static_cast<uint64_t>(s.drawCalls);
-    triangles += static_cast<uint64_t>(s.triangles);
-    shaderChanges += static_cast<uint64_t>(s.shaderChanges);
-    textureBinds += static_cast<uint64_t>(s.textureBinds);
-    meshBinds += static_cast<uint64_t>(s.meshBinds);
-    meshRenderers += static_cast<uint64_t>(s.meshRenderers);
-    culled += static_cast<uint64_t>(s.culled);
-}
-
 void EngineHost::deliverInputNow() {
     const std::vector<PointerEvent> events = Input::deliverNow();
     if (events.empty()) return;

@@ -28,7 +28,15 @@ struct EngineConfig {
 struct RenderTotals {
     uint64_t drawCalls = 0, triangles = 0, shaderChanges = 0, textureBinds = 0, meshBinds = 0;
     uint64_t meshRenderers = 0, culled = 0;
-    void add(const RenderStats& s);
+    void add(const RenderStats& s) {
+        drawCalls += static_cast<uint64_t>(s.drawCalls);
+        triangles += static_cast<uint64_t>(s.triangles);
+        shaderChanges += static_cast<uint64_t>(s.shaderChanges);
+        textureBinds += static_cast<uint64_t>(s.textureBinds);
+        meshBinds += static_cast<uint64_t>(s.meshBinds);
+        meshRenderers += static_cast<uint64_t>(s.meshRenderers);
+        culled += static_cast<uint64_t>(s.culled);
+    }
 };
 
 struct FrameStats {

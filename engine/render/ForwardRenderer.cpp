@@ -249,7 +249,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
                 ++stats_.culled;
                 continue;
             }
-            opaque_.push_back({r, model, depth});
+            opaque_.push_back({r, r->meshAt(depth - radius), model, depth});
         }
         for (GroundLight* g : GroundLight::enabled())
             if (g->isActiveAndEnabled()) groundLights_.push_back(g);
@@ -282,16 +282,17 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     boundTexture_ = ~0u;
     for (const DrawItem& item : opaque_) {
         MeshRenderer& r = *item.renderer;
-        if (!r.mesh->bind()) continue;
+        Mesh& mesh = *item.mesh;
+        if (!mesh.bind()) continue;
         ++stats_.meshBinds;
-        for (int s = 0; s < r.mesh->submeshCount(); ++s) {
+        for (int s = 0; s < mesh.submeshCount(); ++s) {
             const Material* m = r.materialForSubmesh(s);
             if (!m) m = defaultMaterial_.get();
             if (m->isTransparent()) {
-                transparent_.push_back({&r, item.model, s, item.depth});
+                transparent_.push_back({&r, &mesh, item.model, s, item.depth});
                 continue;
             }
-            drawSubmesh(r, item.model, s, *m);
+            drawSubmesh(mesh, item.model, s, *m);
         }
     }
 
@@ -310,10 +311,10 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
         activeLit_ = nullptr;
         boundTexture_ = ~0u;
         for (const TransparentItem& t : transparent_) {
-            if (!t.renderer->mesh->bind()) continue;
+            if (!t.mesh->bind()) continue;
             ++stats_.meshBinds;
             const Material* m = t.renderer->materialForSubmesh(t.submesh);
-            drawSubmesh(*t.renderer, t.model, t.submesh, m ? *m : *defaultMaterial_);
+            drawSubmesh(*t.mesh, t.model, t.submesh, m ? *m : *defaultMaterial_);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -331,7 +332,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     glEnable(GL_CULL_FACE);
 }
 
-void ForwardRenderer::drawSubmesh(MeshRenderer& r, const Mat4& model, int submesh, const Material& m) {
+void ForwardRenderer::drawSubmesh(Mesh& mesh, const Mat4& model, int submesh, const Material& m) {
     LitProgram& p = m.specular > 0.0f && !m.unlit ? gloss_ : matte_;
     useLit(p);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -355,11 +356,11 @@ void ForwardRenderer::drawSubmesh(MeshRenderer& r, const Mat4& model, int submes
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     if (m.doubleSided) glDisable(GL_CULL_FACE);
     else glFrontFace(mirrored ? GL_CW : GL_CCW);
-    r.mesh->drawSubmesh(submesh);
+    mesh.drawSubmesh(submesh);
     if (m.doubleSided) glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(r.mesh->submesh(submesh).indexCount / 3);
+    stats_.triangles += static_cast<int>(mesh.submesh(submesh).indexCount / 3);
 }
 
 void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters, const Mat4& viewProj) {
