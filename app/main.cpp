@@ -19,7 +19,10 @@
 #include "content/Scenes.h"
 #include "engine/app/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "game/replay/ReplayStore.h"
+#include "touch/ControlBindings.h"
+#include "touch/TouchLayoutStore.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
 
 namespace {
@@ -85,6 +88,11 @@ int run(int argc, char** argv) {
     // (installed after the engine, whose window layer sets handlers of its own).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+
+    // The player's key and button bindings live beside saved progress.
+    const std::string dataDir = o.dataDir.empty() ? engine::Prefs::defaultDataDir() : o.dataDir;
+    touch::ControlBindings::load(dataDir);
+    touch::TouchLayoutStore::load(dataDir);
 
     content::GameSettings settings;
     settings.adFillMs = o.adFillMs;

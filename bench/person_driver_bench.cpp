@@ -13,9 +13,10 @@
 #include <deque>
 #include <string>
 
+#include "content/CarSetupLoader.h"
+#include "content/ContentError.h"
 #include "engine/core/Math.h"
 #include "touch/InputAxes.h"
-#include "vehicle/CarSetupJson.h"
 #include "vehicle/DriftAssist.h"
 #include "vehicle/dynamics/VehicleModel.h"
 
@@ -201,12 +202,12 @@ vehicle::CarSetup loadCar(int n) {
     const std::string root = dir ? std::string(dir) : std::string(DRIFT_SOURCE_DIR) + "/content";
     char path[512];
     std::snprintf(path, sizeof path, "%s/cars/car%02d.json", root.c_str(), n);
-    auto r = vehicle::CarSetupJson::load(path);
-    if (!r) {
-        std::fprintf(stderr, "%s\n", r.error.c_str());
+    try {
+        return content::loadCarSetup(path);
+    } catch (const content::ContentError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         std::exit(2);
     }
-    return *r.setup;
 }
 
 void HabitTables(benchmark::State& state) {

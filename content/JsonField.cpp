@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace content {
@@ -50,6 +51,10 @@ std::optional<JsonField> JsonField::optional(const std::string& key) const {
 }
 
 void JsonField::allowOnly(std::initializer_list<const char*> allowed) const {
+    allowOnly(std::vector<const char*>(allowed));
+}
+
+void JsonField::allowOnly(const std::vector<const char*>& allowed) const {
     if (!node_->is_object()) fail("must be an object, not " + typeName());
     for (auto it = node_->begin(); it != node_->end(); ++it) {
         bool known = std::any_of(allowed.begin(), allowed.end(),
@@ -77,18 +82,23 @@ std::vector<JsonField> JsonField::elements() const {
     return out;
 }
 
-float JsonField::number() const {
+double JsonField::finiteNumber() const {
     if (!node_->is_number()) fail("must be a number, not " + typeName());
     double v = node_->get<double>();
     if (!std::isfinite(v)) fail("must be a finite number");
-    return static_cast<float>(v);
+    return v;
 }
 
+float JsonField::number() const { return static_cast<float>(finiteNumber()); }
+
 float JsonField::number(float min, float max) const {
-    float v = number();
-    if (v < min || v > max)
+    // Compared as the float it becomes; one beyond any float (1e300) is simply out of range.
+    double d = finiteNumber();
+    bool fits = std::fabs(d) <= std::numeric_limits<float>::max();
+    float v = fits ? static_cast<float>(d) : 0.0f;
+    if (!fits || v < min || v > max)
         fail("must lie between " + formatNumber(min) + " and " + formatNumber(max) + " (it is " +
-             formatNumber(v) + ")");
+             formatNumber(d) + ")");
     return v;
 }
 

@@ -29,6 +29,7 @@ class JsonField {
     std::optional<JsonField> optional(const std::string& key) const;
     // Fails on any member not in `allowed`.
     void allowOnly(std::initializer_list<const char*> allowed) const;
+    void allowOnly(const std::vector<const char*>& allowed) const;
 
     // Elements of an array.
     size_t size() const;  // the array's length; fails when not an array
@@ -55,6 +56,7 @@ class JsonField {
   private:
     std::string childPath(const std::string& key) const;
     std::string typeName() const;
+    double finiteNumber() const;
 
     const nlohmann::json* node_;
     std::string file_;

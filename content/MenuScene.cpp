@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/AdController.h"
+#include "content/ControlsRemapPage.h"
 #include "content/GameLinks.h"
 #include "content/MenuPaintPanel.h"
 #include "content/MenuShowroom.h"
@@ -12,7 +13,9 @@
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceContent.h"
+#include "content/TouchLayoutEditor.h"
 #include "content/TrackMapTexture.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -341,6 +344,16 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
     button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -455}, {330, 60})
         .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
+    // Keys and pad buttons live in a file beside saved progress.
+    const std::string& store = engine::Prefs::current().filePath();
+    const std::string dataDir =
+        store.empty() ? std::string() : store.substr(0, store.find_last_of('/'));
+    ControlsRemapPage& remap = ControlsRemapPage::build(scene, dataDir);
+    button(p, "ButtonRemapControls", "Keys and pad", kTopRight, {-40, -455}, {330, 60})
+        .onClick.add(remap, &ControlsRemapPage::open);
+    TouchLayoutEditor& layoutEditor = TouchLayoutEditor::build(scene, dataDir);
+    button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {40, -525}, {330, 60})
+        .onClick.add(layoutEditor, &TouchLayoutEditor::open);
     return root;
 }
 

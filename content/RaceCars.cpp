@@ -5,6 +5,7 @@
 #include "content/CarBodyMesh.h"
 #include "content/CarLights.h"
 #include "content/CarPaint.h"
+#include "content/CarSetupWriter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -23,7 +24,6 @@
 #include "game/replay/ReplayPlayback.h"
 #include "game/replay/RunRecorder.h"
 #include "vehicle/CarBuilder.h"
-#include "vehicle/CarSetupJson.h"
 #include "vehicle/VehicleInput.h"
 #include "vehicle/VehicleVisualEffects.h"
 
@@ -33,7 +33,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 uint64_t RaceCars::setupHash(const vehicle::CarSetup& setup) {
-    const std::string text = vehicle::CarSetupJson::write(setup);
+    const std::string text = writeCarSetup(setup);
     return game::CarStateHash::fnv1a(text.data(), text.size());
 }
 

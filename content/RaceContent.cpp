@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "content/CarSetupLoader.h"
 #include "content/ContentError.h"
 #include "content/ContentPaths.h"
 #include "content/TrackLoader.h"
-#include "vehicle/CarSetupJson.h"
 
 namespace content {
 
@@ -19,12 +19,7 @@ std::shared_ptr<const RaceContent> RaceContent::load() {
     const auto styles = CarBodyStyle::loadAll(bodiesPath);
     for (int i = 0; i < kCars; ++i) {
         const std::string path = ContentPaths::carFile(i);
-        vehicle::CarSetupResult r = vehicle::CarSetupJson::load(path);
-        // The set-up loader's message already names the file and the field.
-        if (!r)
-            throw ContentError(
-                path, "", r.error.rfind(path, 0) == 0 ? r.error.substr(path.size() + 2) : r.error);
-        out->cars.push_back(*r.setup);
+        out->cars.push_back(loadCarSetup(path));
         const std::string stem = std::filesystem::path(path).stem().string();
         auto style = styles.find(stem);
         if (style == styles.end())

@@ -6,6 +6,7 @@
 
 #include "content/TrackBuilder.h"
 #include "content/TrackInfo.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -80,7 +81,21 @@ void RaceFeedback::updateProgress() {
     havePosition_ = true;
 }
 
+void RaceFeedback::placeGauges() {
+    const int layout = engine::Screen::height() > engine::Screen::width() ? 1 : 0;
+    if (layout == layout_ || !tachometer) return;
+    layout_ = layout;
+    auto* rt = tachometer->getComponent<engine::RectTransform>();
+    if (!rt) return;
+    const engine::Vec2 size = rt->sizeDelta;
+    if (layout == 1)
+        rt->place({1.0f, 1.0f}, {-16.0f, -124.0f}, size);
+    else
+        rt->place({1.0f, 0.5f}, {-34.0f, 96.0f}, size);
+}
+
 void RaceFeedback::lateUpdate() {
+    placeGauges();
     if (finishShown_) return;
     const float dt = engine::Time::deltaTime();
     const float wall = engine::Time::unscaledDeltaTime();

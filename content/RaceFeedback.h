@@ -43,6 +43,9 @@ class RaceFeedback : public engine::Component {
     float progressWidth = 0.0f;
     engine::Ref<engine::GameObject> finishCanvas;
     engine::Ref<engine::GameObject> newBest;  // TextNewBest
+    // On a tall (portrait) screen the tachometer moves from the right edge's middle to the top
+    // right, under the pause button, so the gauges are at the top and the controls at the bottom.
+    engine::Ref<engine::GameObject> tachometer;
 
     // The finish breakdown (FinishBreakdown): one row per zone, the run's figures, the chart.
     struct ZoneRow {
@@ -71,6 +74,7 @@ class RaceFeedback : public engine::Component {
     int currentZone() const;
     void updateProgress();
     void showFinish();
+    void placeGauges();
 
     const TrackInfo* track_ = nullptr;
     std::vector<engine::GameObject*> zones_;
@@ -84,6 +88,7 @@ class RaceFeedback : public engine::Component {
     float popupTimer_ = 0.0f;
     bool havePosition_ = false;
     bool finishShown_ = false;
+    int layout_ = -1;  // 0 landscape, 1 portrait, -1 not placed yet
     engine::Vec3 lastPosition_{0.0f};
 };
 

@@ -65,6 +65,8 @@ RaceFeedback& RaceFeedbackHud::build(engine::Scene& scene, const RaceHud& hud,
     RaceFeedback& fb = holder.addComponent<RaceFeedback>();
     fb.controller = &controller;
     fb.finishCanvas = hud.finishCanvas;
+    if (engine::Transform* tach = g.transform().find("Tachometer"))
+        fb.tachometer = &tach->gameObject();
 
     // Track name, bottom centre between the control sets, for the first seconds (the top of the
     // screen holds the score, the angle and the first race's controls hint).

@@ -82,6 +82,7 @@ void buildScorePanel(GameObject& g, RaceHud& hud) {
     scorePanel.cornerRadius = 16.0f;
     scorePanel.raycastTarget = false;
     GameObject& sp = scorePanel.gameObject();
+    UiFactory::outline(sp, {300, 150}, 16.0f);
     label(sp, "PointsCaption", "DRIFT POINTS", kTopLeft, {18, -12}, {260, 30}, 22.0f, kDim,
           TextAnchor::MiddleLeft);
     hud.points = &label(sp, "TextPoints", "0", kTopLeft, {18, -42}, {264, 64}, 58.0f, kWhite,
@@ -95,6 +96,7 @@ void buildNitroGauge(GameObject& g, RaceHud& hud) {
     engine::Image& gauge =
         UiFactory::image(g, "NitroGauge", kTopLeft, {24, -184}, {300, 44}, kPanel);
     gauge.cornerRadius = 12.0f;
+    UiFactory::outline(gauge.gameObject(), {300, 44}, 12.0f);
     label(gauge.gameObject(), "NitroCaption", "NITRO", kTopLeft, {14, -6}, {90, 32}, 22.0f, kDim,
           TextAnchor::MiddleLeft);
     engine::Image& well = UiFactory::image(gauge.gameObject(), "NitroWell", kTopLeft, {104, -12},
@@ -113,6 +115,7 @@ void buildAnglePanel(GameObject& g, RaceHud& hud) {
         UiFactory::image(g, "AnglePanel", kTop, {0, -24}, {220, 104}, kPanel);
     anglePanel.cornerRadius = 16.0f;
     anglePanel.raycastTarget = false;
+    UiFactory::outline(anglePanel.gameObject(), {220, 104}, 16.0f);
     label(anglePanel.gameObject(), "AngleCaption", "ANGLE", kTop, {0, -8}, {200, 26}, 20.0f, kDim);
     hud.carAngle = &label(anglePanel.gameObject(), "TextCarAngle", "0\u00ba", kTop, {0, -34},
                           {200, 62}, 52.0f, kWhite);
@@ -123,6 +126,7 @@ void buildPauseButton(GameObject& g, game::GameController& gc) {
     Button& pause =
         menuButton(g, "ButtonPause", "II", {0, 0}, {86, 86}, Color{0.04f, 0.05f, 0.07f, 0.6f});
     UiFactory::rectOf(pause.gameObject()).place(kTopRight, {-24, -24}, {86, 86});
+    UiFactory::outline(pause.gameObject(), {86, 86}, 14.0f);
     if (auto* t = pause.gameObject().getComponentInChildren<Text>(true)) {
         t->color = kWhite;
         t->fontSize = 40.0f;

@@ -4,8 +4,8 @@
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceControlsHint.h"
-#include "content/RaceGhost.h"
 #include "content/RaceFeedbackHud.h"
+#include "content/RaceGhost.h"
 #include "content/RaceHud.h"
 #include "content/ReplayViewer.h"
 #include "content/TrackBuilder.h"
@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "game/race/FloorDestroy.h"
 #include "game/race/GameController.h"
+#include "game/race/GamepadHotPlug.h"
 #include "game/race/PauseOnBack.h"
 #include "game/replay/ReplaySession.h"
 #include "touch/ArrowControls.h"
@@ -33,6 +34,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     RaceHud hud = RaceHud::build(scene, controller);
     RaceFeedbackHud::build(scene, hud, controller);
     controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
+    controllerObject.addComponent<game::GamepadHotPlug>().controller = &controller;
     buildControlsHint(scene);
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
     auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");

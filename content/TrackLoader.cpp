@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "content/ContentError.h"
 #include "content/JsonField.h"
+#include "content/JsonFile.h"
 #include "content/PropKinds.h"
 
 namespace content {
@@ -327,21 +327,7 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file,
 }
 
 TrackData loadTrack(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, "", "cannot be read");
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {  // syntax, and numbers out of range
-        // nlohmann's message carries the line and column.
-        std::string what = e.what();
-        auto cut = what.find("] ");
-        if (cut != std::string::npos) cut += 2;
-        throw ContentError(
-            path, "",
-            "is not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
-    }
-    return parseTrack(document, path, std::filesystem::path(path).stem().string());
+    return parseTrack(readJsonFile(path), path, std::filesystem::path(path).stem().string());
 }
 
 }  // namespace content

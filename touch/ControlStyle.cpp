@@ -15,6 +15,8 @@ engine::Button& ControlStyle::pad(engine::GameObject& parent, const std::string&
     b.color = kPad;
     b.pressedTint = kPressedTint;
     b.cornerRadius = 18.0f;
+    // A light edge, so the pads keep their shape over a dark road at night.
+    engine::UiFactory::outline(b.gameObject(), size, 18.0f);
     if (auto* t = b.gameObject().getComponentInChildren<engine::Text>(true)) t->color = kLabel;
     return b;
 }

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "touch/ControlBindings.h"
 #include "touch/TouchControlSet.h"
 
 namespace touch {
@@ -53,30 +54,50 @@ float rampTowards(float value, float target, float seconds) {
     return value + std::copysign(step, target - value);
 }
 
-bool keyHeldAny(Key a, Key b) { return Input::keyHeld(a) || Input::keyHeld(b); }
+const ActionBinding& bound(Action a) { return ControlBindings::current().of(a); }
+
+float keysHeld(Action a) {
+    for (Key k : bound(a).keys)
+        if (k != Key::Unknown && Input::keyHeld(k)) return 1.0f;
+    return 0.0f;
+}
+
+float buttonsHeld(Action a) {
+    for (auto b : bound(a).buttons)
+        if (b && Input::gamepadButtonHeld(*b)) return 1.0f;
+    return 0.0f;
+}
+
+// The action's half of its axis, past the dead zone (a trigger's is smaller than a stick's).
+float axisPart(Action a) {
+    const auto& axis = bound(a).axis;
+    if (!axis) return 0.0f;
+    float v = Input::gamepadAxis(axis->axis);
+    if (!axis->positive) v = -v;
+    bool trigger = axis->axis == engine::GamepadAxis::LeftTrigger ||
+                   axis->axis == engine::GamepadAxis::RightTrigger;
+    return deadZone(std::max(v, 0.0f),
+                    trigger ? InputAxes::kTriggerDeadZone : InputAxes::kStickDeadZone);
+}
 
 }  // namespace
 
 AxisValues InputAxes::keyboard() {
     AxisValues v;
-    v.steer = (keyHeldAny(Key::Right, Key::D) ? 1.0f : 0.0f) -
-              (keyHeldAny(Key::Left, Key::A) ? 1.0f : 0.0f);
-    v.throttle = keyHeldAny(Key::Up, Key::W) ? 1.0f : 0.0f;
-    v.brake = keyHeldAny(Key::Down, Key::S) ? 1.0f : 0.0f;
-    v.handbrake = Input::keyHeld(Key::Space) ? 1.0f : 0.0f;
+    v.steer = keysHeld(Action::SteerRight) - keysHeld(Action::SteerLeft);
+    v.throttle = keysHeld(Action::Throttle);
+    v.brake = keysHeld(Action::Brake);
+    v.handbrake = keysHeld(Action::Handbrake);
     return v;
 }
 
 AxisValues InputAxes::gamepad() {
-    using engine::GamepadAxis;
-    using engine::GamepadButton;
+    // The axes only; buttons bound to steering steer on/off like keys (see refresh()).
     AxisValues v;
-    v.steer = deadZone(Input::gamepadAxis(GamepadAxis::LeftX), kStickDeadZone);
-    v.throttle = deadZone(Input::gamepadAxis(GamepadAxis::RightTrigger), kTriggerDeadZone);
-    v.brake = deadZone(Input::gamepadAxis(GamepadAxis::LeftTrigger), kTriggerDeadZone);
-    bool hb = Input::gamepadButtonHeld(GamepadButton::South) ||
-              Input::gamepadButtonHeld(GamepadButton::RightShoulder);
-    v.handbrake = hb ? 1.0f : 0.0f;
+    v.steer = std::clamp(axisPart(Action::SteerRight) - axisPart(Action::SteerLeft), -1.0f, 1.0f);
+    v.throttle = std::max(axisPart(Action::Throttle), buttonsHeld(Action::Throttle));
+    v.brake = std::max(axisPart(Action::Brake), buttonsHeld(Action::Brake));
+    v.handbrake = std::max(axisPart(Action::Handbrake), buttonsHeld(Action::Handbrake));
     return v;
 }
 
@@ -116,14 +137,13 @@ void InputAxes::refresh() {
         pedals(a);
     }
     AxisValues keys = keyboard();
-    digital += keys.steer;
+    digital += keys.steer + buttonsHeld(Action::SteerRight) - buttonsHeld(Action::SteerLeft);
     pedals(keys);
     AxisValues pad = gamepad();
     analog += pad.steer;
     pedals(pad);
 
-    bool nitro = Input::gamepadButtonHeld(engine::GamepadButton::West) ||
-                 Input::gamepadButtonHeld(engine::GamepadButton::LeftShoulder);
+    bool nitro = buttonsHeld(Action::Nitro) > 0.0f;
     for (const TouchControlSet* set : TouchControlSet::all())
         if (set->isActiveAndEnabled()) nitro = nitro || set->nitroHeld();
     s.nitroBefore = elapsed == 1 ? s.nitro : false;
@@ -161,6 +181,22 @@ bool InputAxes::nitro() {
 bool InputAxes::nitroWentDown() {
     refresh();
     return !st().override && st().nitro && !st().nitroBefore;
+}
+
+bool InputAxes::actionWentDown(Action action) {
+    for (Key k : bound(action).keys)
+        if (k != Key::Unknown && Input::keyDown(k)) return true;
+    for (auto b : bound(action).buttons)
+        if (b && Input::gamepadButtonDown(*b)) return true;
+    return false;
+}
+
+bool InputAxes::actionKeysHeld(Action action) { return keysHeld(action) > 0.0f; }
+
+bool InputAxes::actionKeysWentDown(Action action) {
+    for (Key k : bound(action).keys)
+        if (k != Key::Unknown && Input::keyDown(k)) return true;
+    return false;
 }
 
 void InputAxes::setOverride(const AxisValues& v) {

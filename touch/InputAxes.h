@@ -1,8 +1,9 @@
 #pragma once
 // The virtual driving axes the car's input reads. Every source adds in: the active on-screen
-// control set, the keyboard (arrows or WASD, Space for the handbrake) and a game controller (left
-// stick, right trigger throttle, left trigger brake, A or right shoulder handbrake). Steering
-// sources are summed and clamped; pedals and handbrake take the largest value.
+// control set, the keyboard and a game controller, each through the player's bindings
+// (ControlBindings; by default arrows or WASD, Space for the handbrake, the left stick, right
+// trigger throttle, left trigger brake, A or right shoulder handbrake). Steering sources are
+// summed and clamped; pedals and handbrake take the largest value.
 //
 // On/off steering (keys, arrow buttons) ramps towards full lock over a fraction of a second, and
 // back faster, so a car is drivable on keys. Values change once per input frame.
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "touch/AxisValues.h"
+#include "touch/ControlBindings.h"
 
 namespace touch {
 
@@ -21,14 +23,21 @@ class InputAxes {
     static float brake() { return values().brake; }
     static float handbrake() { return values().handbrake; }
     static AxisValues values();
-    // The nitro button of a game controller (X/West or the left shoulder) or of the on-screen
-    // control set; the N key is the nitro component's own.
+    // The nitro buttons of a game controller (bound; X/West or the left shoulder by default) or
+    // of the on-screen control set; the nitro keys are the nitro component's own.
     // The steering's on/off part (keys, arrow buttons) after its ramp, and its analog part (stick,
     // wheel); steer() is their clamped sum. The drift assist only reinterprets the on/off part.
     static float digitalSteer();
     static float analogSteer();
     static bool nitro();
     static bool nitroWentDown();
+
+    // A key or pad button bound to the action went down this frame (pause, camera).
+    static bool actionWentDown(Action action);
+    // Only the keys bound to the action: held now, went down this frame (nitro's keys, which
+    // work under the bot's override too).
+    static bool actionKeysHeld(Action action);
+    static bool actionKeysWentDown(Action action);
 
     static void setOverride(const AxisValues& values);
     static void clearOverride();

@@ -99,4 +99,16 @@ GamepadButton buttonFromSdl(int button) {
     }
 }
 
+int sdlAxisFrom(GamepadAxis axis) {
+    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+        if (axisFromSdl(a) == axis && axis != GamepadAxis::Count) return a;
+    return -1;
+}
+
+int sdlButtonFrom(GamepadButton button) {
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        if (buttonFromSdl(b) == button && button != GamepadButton::Count) return b;
+    return -1;
+}
+
 }  // namespace engine::sdl

@@ -9,5 +9,8 @@ Key keyFromKeycode(int sdlKeycode);
 // Count when SDL names an axis or button the game does not use.
 GamepadAxis axisFromSdl(int sdlAxis);
 GamepadButton buttonFromSdl(int sdlButton);
+// The other way; -1 for Count.
+int sdlAxisFrom(GamepadAxis axis);
+int sdlButtonFrom(GamepadButton button);
 
 }  // namespace engine::sdl

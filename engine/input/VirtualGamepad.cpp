@@ -6,17 +6,14 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/input/SdlKeyMap.h"
 
 namespace engine {
 namespace {
 
-// Virtual button i is GamepadButton i and virtual axis i is GamepadAxis i. A trigger spans its
-// axis's whole range, released at the low end, as SDL maps triggers of its own virtual pads.
-constexpr const char* kMapping =
-    ",Script pad,a:b0,b:b1,x:b2,y:b3,leftshoulder:b4,rightshoulder:b5,back:b6,start:b7,dpup:b8,"
-    "dpdown:b9,dpleft:b10,dpright:b11,leftx:a0,lefty:a1,rightx:a2,righty:a3,lefttrigger:a4,"
-    "righttrigger:a5";
-
+// The pad has SDL's own controller layout (virtual button i is SDL controller button i, likewise
+// the axes), which SDL maps as a controller by itself. A trigger spans its axis's whole range,
+// released at the low end.
 SDL_Joystick* g_joystick = nullptr;
 
 std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
@@ -63,26 +60,24 @@ std::string VirtualGamepad::connect() {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = static_cast<Uint16>(kGamepadAxisCount);
-    desc.nbuttons = static_cast<Uint16>(kGamepadButtonCount);
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     desc.name = "Script pad";
     int index = SDL_JoystickAttachVirtualEx(&desc);
     if (index < 0) return sdlError("cannot plug in the virtual pad");
-    char guid[33];
-    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
-    if (SDL_GameControllerAddMapping((std::string(guid) + kMapping).c_str()) < 0) {
+    if (!SDL_IsGameController(index)) {
         SDL_JoystickDetachVirtual(index);
-        return sdlError("cannot map the virtual pad");
+        return "this SDL does not map its virtual pad as a game controller";
     }
     g_joystick = SDL_JoystickOpen(index);
     if (!g_joystick) {
         SDL_JoystickDetachVirtual(index);
         return sdlError("cannot open the virtual pad");
     }
-    // The mapping came after SDL announced the device, so the announcement may have said "not a
-    // controller"; tell the input layer again (it ignores a second one).
+    // Announced here too, in case SDL's own announcement is not in the queue (the input layer
+    // ignores a second one).
     for (GamepadAxis trigger : {GamepadAxis::LeftTrigger, GamepadAxis::RightTrigger})
-        SDL_JoystickSetVirtualAxis(g_joystick, static_cast<int>(trigger), rawAxis(trigger, 0.0f));
+        SDL_JoystickSetVirtualAxis(g_joystick, sdl::sdlAxisFrom(trigger), rawAxis(trigger, 0.0f));
     SDL_Event added{};
     added.type = SDL_CONTROLLERDEVICEADDED;
     added.cdevice.which = index;
@@ -111,7 +106,8 @@ bool VirtualGamepad::connected() { return g_joystick != nullptr; }
 
 std::string VirtualGamepad::setButton(GamepadButton button, bool down) {
     if (auto err = connect(); !err.empty()) return err;
-    if (SDL_JoystickSetVirtualButton(g_joystick, static_cast<int>(button), down ? 1 : 0) != 0)
+    const int sdlButton = sdl::sdlButtonFrom(button);
+    if (sdlButton < 0 || SDL_JoystickSetVirtualButton(g_joystick, sdlButton, down ? 1 : 0) != 0)
         return sdlError("cannot press the virtual pad's button");
     pump();
     return {};
@@ -119,7 +115,8 @@ std::string VirtualGamepad::setButton(GamepadButton button, bool down) {
 
 std::string VirtualGamepad::setAxis(GamepadAxis axis, float value) {
     if (auto err = connect(); !err.empty()) return err;
-    if (SDL_JoystickSetVirtualAxis(g_joystick, static_cast<int>(axis), rawAxis(axis, value)) != 0)
+    const int sdlAxis = sdl::sdlAxisFrom(axis);
+    if (sdlAxis < 0 || SDL_JoystickSetVirtualAxis(g_joystick, sdlAxis, rawAxis(axis, value)) != 0)
         return sdlError("cannot move the virtual pad's axis");
     pump();
     return {};

@@ -1,5 +1,7 @@
 #include "engine/ui/UiFactory.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -46,6 +48,23 @@ Image& UiFactory::image(GameObject& parent, const std::string& name, Vec2 anchor
     Image& img = child(parent, name, anchor, position, size).addComponent<Image>();
     img.color = color;
     return img;
+}
+
+void UiFactory::outline(GameObject& panel, Vec2 size, float cornerRadius, const Color& color,
+                        float thickness) {
+    const float w = std::max(size.x - 2.0f * cornerRadius, 0.0f);
+    const float h = std::max(size.y - 2.0f * cornerRadius, 0.0f);
+    struct Edge {
+        Vec2 anchor, size;
+    };
+    const Edge edges[4] = {{{0.5f, 1.0f}, {w, thickness}},
+                           {{0.5f, 0.0f}, {w, thickness}},
+                           {{0.0f, 0.5f}, {thickness, h}},
+                           {{1.0f, 0.5f}, {thickness, h}}};
+    for (const Edge& e : edges) {
+        Image& line = image(panel, "Outline", e.anchor, {0.0f, 0.0f}, e.size, color);
+        line.raycastTarget = false;
+    }
 }
 
 Text& UiFactory::text(GameObject& parent, const std::string& name, const std::string& content,

@@ -35,6 +35,11 @@ class UiFactory {
     static Button& button(GameObject& parent, const std::string& name, const std::string& label,
                           Vec2 anchor, Vec2 position, Vec2 size, float fontSize = 26.0f);
 
+    // A thin light edge along the four sides of a `size` panel, drawn over it, leaving out
+    // `cornerRadius` at each corner: dark panels keep their shape on a dark (night) background.
+    static void outline(GameObject& panel, Vec2 size, float cornerRadius,
+                        const Color& color = Color(1.0f, 1.0f, 1.0f, 0.3f), float thickness = 2.0f);
+
     // The object's RectTransform, added when missing.
     static RectTransform& rectOf(GameObject& object);
 };

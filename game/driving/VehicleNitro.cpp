@@ -12,10 +12,18 @@ namespace game {
 void VehicleNitro::onEnable() { m_rigidbody = gameObject().getComponent<engine::Rigidbody>(); }
 
 bool VehicleNitro::pressed() const {
-    return touch::Keys::wentDown(key) || touch::InputAxes::nitroWentDown();
+    const bool keyPressed = key == engine::Key::Unknown
+                                ? touch::InputAxes::actionKeysWentDown(touch::Action::Nitro)
+                                : touch::Keys::wentDown(key);
+    return keyPressed || touch::InputAxes::nitroWentDown();
 }
 
-bool VehicleNitro::held() const { return touch::Keys::held(key) || touch::InputAxes::nitro(); }
+bool VehicleNitro::held() const {
+    const bool keyHeld = key == engine::Key::Unknown
+                             ? touch::InputAxes::actionKeysHeld(touch::Action::Nitro)
+                             : touch::Keys::held(key);
+    return keyHeld || touch::InputAxes::nitro();
+}
 
 bool VehicleNitro::push(int forceMode) {
     engine::Rigidbody& body = *m_rigidbody;

@@ -19,7 +19,8 @@ class VehicleNitro : public engine::Component {
     Mode mode = Mode::Acceleration;
     float value = 10.0f;        // m/s² (Acceleration) or m/s per press (Impulse)
     float maxVelocity = 50.0f;  // m/s; no push at or above it
-    engine::Key key = engine::Key::N;
+    // Unknown: the keys the player bound to nitro (N unless remapped).
+    engine::Key key = engine::Key::Unknown;
 
     // The boost pushed the car on the last frame or physics step (the exhaust flame, the sound
     // and the trace show it).

@@ -73,9 +73,11 @@ class GameController : public engine::Component {
     // The cached balance, for tests and diagnostics.
     static int32_t cachedMoney() { return moneyAmount; }
 
+    // Pauses a run in progress; the pause, finish and game-over screens are left as they are.
+    void pauseIfRunning();
+
   private:
     void applyControlLayout();
-    void pauseIfRunning();
     void countTowardsInterstitial();
 
     std::string m_speedText;

@@ -1,9 +1,9 @@
 #pragma once
 // The shipped set-ups the scenarios drive: car 1 (the starter) and car 5 (the sports car).
-#include <stdexcept>
+#include <cstdio>
 #include <string>
 
-#include "vehicle/CarSetupJson.h"
+#include "content/CarSetupLoader.h"
 
 namespace vehicle_test {
 
@@ -13,11 +13,7 @@ inline std::string carPath(int number) {
     return std::string(DRIFT_SOURCE_DIR) + name;
 }
 
-inline vehicle::CarSetup loadCar(int number) {
-    auto r = vehicle::CarSetupJson::load(carPath(number));
-    if (!r) throw std::runtime_error(r.error);
-    return *r.setup;
-}
+inline vehicle::CarSetup loadCar(int number) { return content::loadCarSetup(carPath(number)); }
 
 constexpr int kStarterCar = 1;
 constexpr int kSportsCar = 5;

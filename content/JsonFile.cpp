@@ -1,0 +1,32 @@
+#include "content/JsonFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "content/ContentError.h"
+
+namespace content {
+
+nlohmann::json readJsonFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path, "", "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseJsonText(text.str(), path);
+}
+
+nlohmann::json parseJsonText(const std::string& text, const std::string& file) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {  // syntax, and numbers out of range
+        // Past the "[json.exception.parse_error.101] " tag, the message carries line and column.
+        std::string what = e.what();
+        auto cut = what.find("] ");
+        if (cut != std::string::npos) cut += 2;
+        throw ContentError(
+            file, "",
+            "is not valid JSON (" + (cut == std::string::npos ? what : what.substr(cut)) + ")");
+    }
+}
+
+}  // namespace content
