@@ -152,6 +152,7 @@ void EngineHost::runFrame() {
     Input::beginFrame();
     m.loop.frame(dt);
     Prefs::current().endFrame();
+    if (const Renderer* r = Renderer::current()) m.stats.render.add(r->stats());
     auto workDone = clock::now();
     const double slept = m.views->present();
     auto end = clock::now();

@@ -84,6 +84,7 @@ void ForwardRenderer::useLit(LitProgram& p) {
     if (activeLit_ == &p) return;
     p.program.use();
     activeLit_ = &p;
+    ++stats_.shaderChanges;
 }
 
 bool ForwardRenderer::init(std::string* error) {
@@ -257,7 +258,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
                 ++stats_.culled;
                 continue;
             }
-            opaque_.push_back({r, model, depth});
+            opaque_.push_back({r, r->meshAt(depth - radius), model, depth});
         }
         for (GroundLight* g : GroundLight::enabled())
             if (g->isActiveAndEnabled()) groundLights_.push_back(g);
@@ -287,17 +288,20 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     activeLit_ = nullptr;
     setLitFrameUniforms(gloss_, viewProj);
     setLitFrameUniforms(matte_, viewProj);
+    boundTexture_ = ~0u;
     for (const DrawItem& item : opaque_) {
         MeshRenderer& r = *item.renderer;
-        if (!r.mesh->bind()) continue;
-        for (int s = 0; s < r.mesh->submeshCount(); ++s) {
+        Mesh& mesh = *item.mesh;
+        if (!mesh.bind()) continue;
+        ++stats_.meshBinds;
+        for (int s = 0; s < mesh.submeshCount(); ++s) {
             const Material* m = r.materialForSubmesh(s);
             if (!m) m = defaultMaterial_.get();
             if (m->isTransparent()) {
-                transparent_.push_back({&r, item.model, s, item.depth});
+                transparent_.push_back({&r, &mesh, item.model, s, item.depth});
                 continue;
             }
-            drawSubmesh(r, item.model, s, *m);
+            drawSubmesh(mesh, item.model, s, *m);
         }
     }
 
@@ -314,10 +318,12 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
         glDepthMask(GL_FALSE);
         glDepthFunc(GL_LESS);
         activeLit_ = nullptr;
+        boundTexture_ = ~0u;
         for (const TransparentItem& t : transparent_) {
-            if (!t.renderer->mesh->bind()) continue;
+            if (!t.mesh->bind()) continue;
+            ++stats_.meshBinds;
             const Material* m = t.renderer->materialForSubmesh(t.submesh);
-            drawSubmesh(*t.renderer, t.model, t.submesh, m ? *m : *defaultMaterial_);
+            drawSubmesh(*t.mesh, t.model, t.submesh, m ? *m : *defaultMaterial_);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -335,7 +341,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     glEnable(GL_CULL_FACE);
 }
 
-void ForwardRenderer::drawSubmesh(MeshRenderer& r, const Mat4& model, int submesh, const Material& m) {
+void ForwardRenderer::drawSubmesh(Mesh& mesh, const Mat4& model, int submesh, const Material& m) {
     LitProgram& p = m.specular > 0.0f && !m.unlit ? gloss_ : matte_;
     useLit(p);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -349,16 +355,21 @@ void ForwardRenderer::drawSubmesh(MeshRenderer& r, const Mat4& model, int submes
     const uintptr_t tex = m.texture ? m.texture->nativeHandle() : 0;
     glUniform1i(p.hasTexture, tex != 0 ? 1 : 0);
     // Something valid stays bound either way: some drivers check the sampler even when unused.
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex != 0 ? tex : white_.nativeHandle()));
+    const unsigned texture = static_cast<GLuint>(tex != 0 ? tex : white_.nativeHandle());
+    if (texture != boundTexture_) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        boundTexture_ = texture;
+        ++stats_.textureBinds;
+    }
     // A mirrored object has its triangles wound the other way round.
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     if (m.doubleSided) glDisable(GL_CULL_FACE);
     else glFrontFace(mirrored ? GL_CW : GL_CCW);
-    r.mesh->drawSubmesh(submesh);
+    mesh.drawSubmesh(submesh);
     if (m.doubleSided) glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(r.mesh->submesh(submesh).indexCount / 3);
+    stats_.triangles += static_cast<int>(mesh.submesh(submesh).indexCount / 3);
 }
 
 void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters, const Mat4& viewProj) {
@@ -417,6 +428,7 @@ void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
     if (!count) return;
     stats_.blobShadows = count;
     shadow_.use();
+    ++stats_.shaderChanges;
     setFrameUniforms(shadow_, frameLight_, frameSunDir_, frameCameraPos_);
     glUniformMatrix4fv(shadow_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glEnable(GL_BLEND);
@@ -471,6 +483,7 @@ void ForwardRenderer::drawGroundLights(const Mat4& viewProj) {
     if (!count) return;
     stats_.groundLights = count;
     groundLight_.use();
+    ++stats_.shaderChanges;
     setFrameUniforms(groundLight_, frameLight_, frameSunDir_, frameCameraPos_);
     glUniformMatrix4fv(groundLight_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glEnable(GL_BLEND);
@@ -491,6 +504,7 @@ void ForwardRenderer::drawGroundLights(const Mat4& viewProj) {
 void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
     const Lighting& l = frameLight_;
     sky_.use();
+    ++stats_.shaderChanges;
     setFrameUniforms(sky_, l, frameSunDir_, cameraPos);
     glUniformMatrix4fv(sky_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     setVec3(sky_.location("uSkyZenith"), rgb(l.skyZenith));
@@ -520,6 +534,8 @@ void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
             o[0] = p.x, o[1] = p.y, o[2] = p.z, o[3] = corners[i].x, o[4] = corners[i].y;
         }
         sun_.use();
+        ++stats_.shaderChanges;
+        ++stats_.shaderChanges;
         glUniformMatrix4fv(sun_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
         setVec3(sun_.location("uCameraPos"), cameraPos);
         setVec3(sun_.location("uSunColor"), rgb(l.sunColor, l.sunIntensity));
@@ -569,6 +585,7 @@ void ForwardRenderer::drawParticles(const std::vector<ParticleEmitter*>& emitter
     const bool soft = useTarget_ && options.softParticles;
     ShaderProgram& program = soft ? softParticle_ : particle_;
     program.use();
+    ++stats_.shaderChanges;
     setFrameUniforms(program, l, frameSunDir_, cameraPos);
     glUniformMatrix4fv(program.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     const Vec3 ambient = (rgb(l.ambientSky) + rgb(l.ambientGround)) * (0.5f * l.ambientIntensity);
@@ -621,6 +638,7 @@ void ForwardRenderer::present(int width, int height) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     edgeSmooth_.use();
+    ++stats_.shaderChanges;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target_.colourTexture());
     glUniform1i(edgeSmooth_.location("uScene"), 0);
@@ -644,6 +662,7 @@ void ForwardRenderer::drawGizmos(const Mat4& viewProj) {
     }
     stats_.gizmoLines = static_cast<int>(Gizmos::lines().size());
     line_.use();
+    ++stats_.shaderChanges;
     glUniformMatrix4fv(line_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     // Debug lines show through everything: they are there to be seen.
     glDisable(GL_DEPTH_TEST);

@@ -24,6 +24,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Mesh;
 class MeshRenderer;
 class GroundLight;
 class ParticleEmitter;
@@ -57,11 +58,13 @@ private:
 
     struct DrawItem {
         MeshRenderer* renderer;
+        Mesh* mesh;  // the renderer's mesh or the stand-in for this distance
         Mat4 model;
         float depth;  // view distance, for ordering
     };
     struct TransparentItem {
         MeshRenderer* renderer;
+        Mesh* mesh;
         Mat4 model;
         int submesh;
         float depth;
@@ -69,7 +72,7 @@ private:
 
     void setFrameUniforms(const ShaderProgram& p, const Lighting& light, const Vec3& sunDir,
                           const Vec3& cameraPos);
-    void drawSubmesh(MeshRenderer& r, const Mat4& model, int submesh, const Material& m);
+    void drawSubmesh(Mesh& mesh, const Mat4& model, int submesh, const Material& m);
     void drawBlobShadows(const std::vector<MeshRenderer*>& casters, const Mat4& viewProj);
     void drawGroundLights(const Mat4& viewProj);
     void drawSky(const Mat4& viewProj, const Vec3& cameraPos);
@@ -101,6 +104,7 @@ private:
 
     LitProgram matte_, gloss_;
     LitProgram* activeLit_ = nullptr;
+    unsigned boundTexture_ = ~0u;  // of the mesh draws, so an unchanged texture is not bound again
     ShaderProgram sky_, sun_, shadow_, particle_, softParticle_, edgeSmooth_, line_;
     ShaderProgram groundLight_;
     std::unique_ptr<StreamBuffer> groundLightQuads_;

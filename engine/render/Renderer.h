@@ -16,7 +16,10 @@ struct RenderStats {
     int meshRenderers = 0;  // active renderers seen this frame
     int culled = 0;         // of those, outside the view
     int drawCalls = 0;
-    int triangles = 0;
+    int triangles = 0;      // submitted by the mesh draws (what the rasterizer sets up)
+    int shaderChanges = 0;  // program switches
+    int textureBinds = 0;   // texture switches of the mesh draws
+    int meshBinds = 0;      // vertex array switches of the mesh draws
     int blobShadows = 0;
     int groundLights = 0;
     int particles = 0;
