@@ -22,6 +22,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/replay/ReplayStore.h"
 #include "touch/ControlBindings.h"
+#include "touch/TouchLayoutStore.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
 
 namespace {
@@ -89,7 +90,9 @@ int run(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     // The player's key and button bindings live beside saved progress.
-    touch::ControlBindings::load(o.dataDir.empty() ? engine::Prefs::defaultDataDir() : o.dataDir);
+    const std::string dataDir = o.dataDir.empty() ? engine::Prefs::defaultDataDir() : o.dataDir;
+    touch::ControlBindings::load(dataDir);
+    touch::TouchLayoutStore::load(dataDir);
 
     content::GameSettings settings;
     settings.adFillMs = o.adFillMs;

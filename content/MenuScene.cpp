@@ -13,6 +13,7 @@
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceContent.h"
+#include "content/TouchLayoutEditor.h"
 #include "content/TrackMapTexture.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
@@ -350,6 +351,16 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     ControlsRemapPage& remap = ControlsRemapPage::build(scene, dataDir);
     button(p, "ButtonRemapControls", "Keys and pad", kTopRight, {-40, -455}, {330, 60})
         .onClick.add(remap, &ControlsRemapPage::open);
+    TouchLayoutEditor& layoutEditor = TouchLayoutEditor::build(scene, dataDir);
+    button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {40, -525}, {330, 60})
+        .onClick.add(layoutEditor, &TouchLayoutEditor::open);
+    // Back on these pages does what their own Back and Done buttons do.
+    engine::ClickEvent closeRemap;
+    closeRemap.add(remap, &ControlsRemapPage::close);
+    back.addPage(remap.gameObject(), std::move(closeRemap));
+    engine::ClickEvent closeEditor;
+    closeEditor.add(layoutEditor, &TouchLayoutEditor::done);
+    back.addPage(layoutEditor.gameObject(), std::move(closeEditor));
     return root;
 }
 

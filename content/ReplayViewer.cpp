@@ -26,7 +26,7 @@ using engine::Key;
 using engine::UiFactory;
 using engine::Vec2;
 using engine::Vec3;
-using menuui::kBottom;
+using menuui::kTop;
 
 std::string clockText(double seconds) {
     char buf[32];
@@ -42,19 +42,23 @@ void ReplayViewer::start() { buildTimeline(); }
 void ReplayViewer::buildTimeline() {
     engine::GameObject& root =
         UiFactory::canvas(gameObject().scene(), "ReplayCanvas", 40).gameObject();
-    UiFactory::image(root, "ReplayTimeline", kBottom, {0, 40}, {kTimelineWidth, 14},
-                     engine::Color(1, 1, 1, 0.25f));
+    // Under the angle read-out, between the score panel and the tachometer.
+    UiFactory::image(root, "ReplayTimeline", kTop, {0, -152}, {kTimelineWidth, 14},
+                     engine::Color(1, 1, 1, 0.3f));
     engine::Image& fill =
-        UiFactory::image(root, "ReplayTimelineFill", kBottom, {-0.5f * kTimelineWidth, 40}, {0, 14},
+        UiFactory::image(root, "ReplayTimelineFill", kTop, {-0.5f * kTimelineWidth, -152}, {0, 14},
                          engine::Color(1.0f, 0.75f, 0.2f, 0.95f));
     engine::RectTransform& rt = UiFactory::rectOf(fill.gameObject());
     rt.pivot = {0.0f, 0.5f};
     fill_ = &rt;
-    status_ = &UiFactory::text(root, "ReplayStatus", "", kBottom, {0, 78}, {1000, 34}, 26.0f);
+    status_ =
+        &UiFactory::text(root, "ReplayStatus", "", kTop, {0, -182}, {kTimelineWidth, 30}, 22.0f);
     UiFactory::text(root, "ReplayHelp",
-                    "Space pause   1 / 2 / 3  0.25x / 1x / 4x   C chase / orbit camera   "
-                    "arrows or drag: orbit   W / S: zoom",
-                    kBottom, {0, 14}, {1200, 22}, 18.0f);
+                    "Space pause  1/2/3 0.25x/1x/4x  C chase/orbit  arrows, drag: orbit  W/S: zoom",
+                    kTop, {0, -208}, {kTimelineWidth + 160.0f, 20}, 14.0f);
+    // Nothing here is driven by touch: the on-screen controls would only cover the run.
+    for (const char* controls : {"ControlsArrows", "ControlsSteering"})
+        if (engine::GameObject* o = engine::World::current().findAny(controls)) o->setActive(false);
 }
 
 void ReplayViewer::applyTimeScale() {
@@ -97,8 +101,7 @@ void ReplayViewer::update() {
     std::snprintf(speedText, sizeof speedText, "%gx", double(speed_));
     status_->text = std::string("REPLAY  ") + clockText(now * stepSeconds) + " / " +
                     clockText(total * stepSeconds) + "   " + (paused_ ? "PAUSED" : speedText) +
-                    "   " + (orbit_ ? "orbit camera" : "chase camera") + "   " +
-                    std::to_string(playback->points()) + " points";
+                    "   " + (orbit_ ? "orbit camera" : "chase camera");
 }
 
 void ReplayViewer::lateUpdate() {

@@ -1,8 +1,8 @@
 #pragma once
 // The replay viewer on the race camera while a recording plays: the chase camera or a free orbit
 // camera round the car (C switches; arrows or a mouse drag turn it, W/S move closer and away),
-// Space pauses, 1 / 2 / 3 play at 0.25x / 1x / 4x, and a timeline along the bottom shows where
-// the run stands. It never touches the car: the recording drives it.
+// Space pauses, 1 / 2 / 3 play at 0.25x / 1x / 4x, and a timeline under the angle read-out shows
+// where the run stands. It never touches the car: the recording drives it.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -20,7 +20,7 @@ namespace content {
 class ReplayViewer : public engine::Component {
   public:
     static constexpr float kSpeeds[3] = {0.25f, 1.0f, 4.0f};
-    static constexpr float kTimelineWidth = 1000.0f;
+    static constexpr float kTimelineWidth = 560.0f;
 
     engine::Ref<vehicle::ChaseCamera> chase;
 

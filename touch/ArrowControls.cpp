@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "touch/ControlStyle.h"
+#include "touch/TouchLayoutApplier.h"
 
 namespace touch {
 namespace {
@@ -51,6 +52,8 @@ void ArrowControls::buildWidgets() {
                                    Vec2(-40.0f, 250.0f), Vec2(150.0f, 100.0f), 28.0f);
     nitro = &ControlStyle::pad(root, "ButtonNitro", "NITRO", bottomRight, Vec2(-210.0f, 200.0f),
                                Vec2(150.0f, 90.0f), 26.0f);
+    // The player's layout, opacity and wheel settings replace the places above.
+    gameObject().addComponent<TouchLayoutApplier>().steering = false;
 }
 
 bool ArrowControls::nitroHeld() const { return held(nitro) > 0.0f; }

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "touch/ControlStyle.h"
+#include "touch/TouchLayoutApplier.h"
 #include "touch/WheelTexture.h"
 
 namespace touch {
@@ -69,6 +70,8 @@ void SteeringWheelControls::buildWidgets() {
                                    Vec2(-210.0f, 210.0f), Vec2(150.0f, 90.0f), 28.0f);
     nitro = &ControlStyle::pad(root, "ButtonNitro", "NITRO", bottomRight, Vec2(-40.0f, 250.0f),
                                Vec2(150.0f, 90.0f), 26.0f);
+    // The player's layout, opacity and wheel settings replace the places above.
+    gameObject().addComponent<TouchLayoutApplier>().steering = true;
 }
 
 bool SteeringWheelControls::nitroHeld() const { return held(nitro) > 0.0f; }

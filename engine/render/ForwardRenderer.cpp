@@ -163,8 +163,8 @@ void ForwardRenderer::render() {
     if (camera && w > 0 && h > 0) {
         // Straight into the window only when no effect needs the scene as textures (or the
         // driver will not give them).
-        const bool wantTarget =
-            options.antiAliasing != AntiAliasing::Off || (options.softParticles && options.particles);
+        const bool wantTarget = options.antiAliasing != AntiAliasing::Off ||
+                                (options.softParticles && options.particles && smokeInWorld());
         const int samples = options.antiAliasing == AntiAliasing::Multisample ? 4 : 0;
         useTarget_ = wantTarget && target_.prepare(w, h, samples);
         if (useTarget_) target_.bindScene();
@@ -183,6 +183,15 @@ void ForwardRenderer::render() {
     }
     Gizmos::clear();
     renderedAtSwap_ = window_.swapCount();
+}
+
+bool ForwardRenderer::smokeInWorld() const {
+    // Drawing into textures costs the software rasterizer a few milliseconds a frame; without
+    // AA it is only worth it while there is smoke to fade into the depth.
+    if (!World::exists()) return false;
+    for (ParticleEmitter* e : ParticleEmitter::enabled())
+        if (e->isActiveAndEnabled() && !e->particles().empty()) return true;
+    return false;
 }
 
 void ForwardRenderer::setFrameUniforms(const ShaderProgram& p, const Lighting& l, const Vec3& sunDir,
@@ -574,8 +583,6 @@ void ForwardRenderer::drawParticles(const std::vector<ParticleEmitter*>& emitter
         glBindTexture(GL_TEXTURE_2D, target_.depthTexture());
         glActiveTexture(GL_TEXTURE0);
         glUniform1i(program.location("uSceneDepth"), 1);
-        glUniform2f(program.location("uViewportSize"), static_cast<float>(target_.width()),
-                    static_cast<float>(target_.height()));
         glUniform2f(program.location("uNearFar"), nearClip_, farClip_);
     }
     glEnable(GL_BLEND);

@@ -78,6 +78,7 @@ private:
     void drawGizmos(const Mat4& viewProj);
     // The scene target's colour into the window, smoothed or copied.
     void present(int width, int height);
+    bool smokeInWorld() const;
 
     void writeRequestedScreenshots();
 

@@ -271,7 +271,6 @@ in vec2 vDepthFade;
 out vec4 fragColor;
 #ifdef SOFT
 uniform sampler2D uSceneDepth;
-uniform vec2 uViewportSize;
 uniform vec2 uNearFar;
 #endif
 void main() {
@@ -282,7 +281,7 @@ void main() {
 #ifdef SOFT
     // Where the flat sprite meets the road or a wall it fades out over its own radius instead of
     // cutting a hard line; the depth test is done here, since the scene's depth is being read.
-    float d = texture(uSceneDepth, gl_FragCoord.xy / uViewportSize).r * 2.0 - 1.0;
+    float d = texelFetch(uSceneDepth, ivec2(gl_FragCoord.xy), 0).r * 2.0 - 1.0;
     float n = uNearFar.x, f = uNearFar.y;
     float scene = 2.0 * n * f / (f + n - d * (f - n));
     a *= clamp((scene - vDepthFade.x) / vDepthFade.y, 0.0, 1.0);
@@ -309,17 +308,18 @@ in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
-float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 m = texture(uScene, vUv).rgb;
-    // Diagonal neighbours sampled between texels: each fetch averages four pixels.
-    vec3 nw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb;
-    vec3 ne = texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb;
-    vec3 sw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb;
-    vec3 se = texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb;
-    float lm = luma(m), lnw = luma(nw), lne = luma(ne), lsw = luma(sw), lse = luma(se);
-    float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
-    float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+    // Seven fetches a pixel, the software rasterizer's whole cost of this pass: the pixel itself
+    // unfiltered, four diagonal neighbours between texels (each fetch averages four pixels) and two
+    // along the edge. Green stands in for brightness: it carries most of it and saves a dot product
+    // per fetch.
+    vec3 m = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+    float lnw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).g;
+    float lne = texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).g;
+    float lsw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).g;
+    float lse = texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).g;
+    float lo = min(m.g, min(min(lnw, lne), min(lsw, lse)));
+    float hi = max(m.g, max(max(lnw, lne), max(lsw, lse)));
     if (hi - lo < max(0.05, hi * 0.125)) {
         fragColor = vec4(m, 1.0);
         return;
@@ -328,12 +328,9 @@ void main() {
     float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
     dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-    vec3 a = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb +
-                    texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
-    vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb +
-                               texture(uScene, vUv + dir * 0.5).rgb);
-    float lb = luma(b);
-    fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
+    vec3 along = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb +
+                        texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
+    fragColor = vec4(along, 1.0);
 }
 )";
 

@@ -1,0 +1,63 @@
+#pragma once
+// The settings' touch-layout editor: the chosen control set over a still picture of a road. Drag
+// a control to move it (it will not go over another control or the pause button), pinch it with a
+// second finger or use "Bigger" and "Smaller" to resize the last one touched, and the bar sets the
+// opacity, the left-hand mirror, the wheel's sensitivity and dead zone, or resets the layout. Each
+// orientation keeps its own layout; "Done" saves beside saved progress.
+//
+// Objects for scripts: canvas "TouchLayoutEditorCanvas" with the sets "EditArrows" and
+// "EditSteering"; buttons "ButtonLayoutMirror", "ButtonLayoutReset", "ButtonLayoutOpacityDown",
+// "ButtonLayoutOpacityUp", "ButtonLayoutBigger", "ButtonLayoutSmaller", "ButtonWheelDegreesDown",
+// "ButtonWheelDegreesUp", "ButtonWheelDeadZoneDown", "ButtonWheelDeadZoneUp",
+// "ButtonLayoutDone"; labels "TextLayoutStatus", "TextLayoutValues".
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "touch/TouchLayout.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace content {
+
+class TouchLayoutEditor : public engine::Component {
+  public:
+    static TouchLayoutEditor& build(engine::Scene& scene, const std::string& dataDir);
+
+    void open();
+    void done();
+    void toggleMirror();
+    void reset();
+    void changeOpacity(int steps);
+    void resize(int steps);
+    void changeWheelDegrees(int steps);
+    void changeWheelDeadZone(int steps);
+
+    void update() override;
+
+  private:
+    bool steering() const;
+    touch::ScreenSize screen() const;
+    // The layout as shown (mirrored when asked).
+    touch::TouchLayout shown() const;
+    bool dropShown(size_t index, touch::LayoutRect rect);
+    void showValues(const std::string& status);
+
+    engine::Ref<engine::GameObject> arrows_, steeringSet_, pause_;
+    engine::Ref<engine::Text> status_, values_;
+    std::string dataDir_;
+    int grabbedPointer_ = -1;
+    size_t grabbed_ = 0, selected_ = 0;
+    engine::Vec2 grabOffset_{0.0f};  // pointer minus the control's corner, pixels
+    touch::LayoutRect grabStart_;
+    float pinchSpread_ = 0.0f;  // pixels between the two fingers when the pinch began
+    touch::LayoutRect pinchStart_;
+};
+
+}  // namespace content

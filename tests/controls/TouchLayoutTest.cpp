@@ -1,0 +1,101 @@
+// The touch layout's rules at the window sizes players have: inside the safe area, thumb-sized,
+// never over each other or the pause button; mirroring for the left hand undoes itself.
+#include <gtest/gtest.h>
+
+#include "touch/TouchLayout.h"
+
+using touch::LayoutRect;
+using touch::SafeInsets;
+using touch::ScreenSize;
+using touch::TouchLayout;
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    ScreenSize screen;
+    SafeInsets insets;
+};
+
+class LayoutAtWindowSize : public ::testing::TestWithParam<WindowCase> {};
+
+void expectInsideSafeArea(const LayoutRect& r, const WindowCase& c) {
+    const ScreenSize s = c.screen;
+    EXPECT_GE(r.x * s.width, c.insets.left - 1e-3f);
+    EXPECT_LE((r.x + r.w) * s.width, s.width - c.insets.right + 1e-3f);
+    EXPECT_GE(r.y * s.height, c.insets.bottom - 1e-3f);
+    EXPECT_LE((r.y + r.h) * s.height, s.height - c.insets.top + 1e-3f);
+    EXPECT_GE(r.w * s.width, TouchLayout::kMinSidePixels - 1e-3f);
+    EXPECT_GE(r.h * s.height, TouchLayout::kMinSidePixels - 1e-3f);
+}
+
+TEST_P(LayoutAtWindowSize, DefaultsFitWithoutOverlap) {
+    const WindowCase& c = GetParam();
+    for (bool steering : {false, true}) {
+        TouchLayout l = TouchLayout::defaults(steering, c.screen);
+        EXPECT_EQ(l.firstOverlap(), -1) << (steering ? "wheel" : "arrows");
+        for (const auto& control : l.controls)
+            expectInsideSafeArea(TouchLayout::clamped(control.rect, c.screen, c.insets), c);
+    }
+}
+
+TEST_P(LayoutAtWindowSize, ClampingKeepsAControlInsideAndThumbSized) {
+    const WindowCase& c = GetParam();
+    const LayoutRect cases[] = {
+        {0.95f, 0.5f, 0.2f, 0.2f},     // hangs off the right edge
+        {-0.3f, -0.2f, 0.1f, 0.1f},    // off the bottom-left corner
+        {0.4f, 0.4f, 0.001f, 0.001f},  // a speck
+        {0.0f, 0.0f, 3.0f, 2.0f},      // larger than the screen
+        {0.5f, 0.99f, 0.1f, 0.3f},     // over the top edge
+    };
+    for (const LayoutRect& r : cases) {
+        SCOPED_TRACE(::testing::Message() << r.x << "," << r.y << " " << r.w << "x" << r.h);
+        expectInsideSafeArea(TouchLayout::clamped(r, c.screen, c.insets), c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LayoutAtWindowSize,
+    ::testing::Values(WindowCase{"Small800x600", {800, 600}, {}},
+                      WindowCase{"Hd1280x720", {1280, 720}, {}},
+                      WindowCase{"Portrait720x1280", {720, 1280}, {0, 0, 48, 80}},
+                      WindowCase{"Ultrawide2560x1080", {2560, 1080}, {90, 90, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TouchLayout, PlacingOverAnotherControlOrThePauseButtonIsRefused) {
+    const ScreenSize s{1280, 720};
+    TouchLayout l = TouchLayout::defaults(false, s);
+    const LayoutRect gasBefore = l.controls[2].rect;
+    // GAS onto BRAKE.
+    EXPECT_FALSE(l.place(2, l.controls[3].rect, s, {}));
+    EXPECT_EQ(l.controls[2].rect, gasBefore);
+    // GAS onto the pause button.
+    EXPECT_FALSE(l.place(2, l.pauseButton, s, {}));
+    EXPECT_EQ(l.controls[2].rect, gasBefore);
+    // GAS to a free spot in the middle.
+    EXPECT_TRUE(l.place(2, {0.45f, 0.3f, 0.1f, 0.2f}, s, {}));
+    EXPECT_NEAR(l.controls[2].rect.x, 0.45f, 1e-6f);
+    EXPECT_EQ(l.firstOverlap(), -1);
+}
+
+TEST(TouchLayout, MirroringTwiceIsIdentity) {
+    for (bool steering : {false, true}) {
+        const TouchLayout l = TouchLayout::defaults(steering, {1280, 720});
+        const TouchLayout once = l.mirrored();
+        EXPECT_NE(once.controls[0].rect.x, l.controls[0].rect.x);
+        EXPECT_EQ(once.firstOverlap(), -1);
+        if (!steering) {  // the arrows swap sides but left stays left of right
+            EXPECT_LT(once.controls[0].rect.x, once.controls[1].rect.x);
+            EXPECT_GT(once.controls[0].rect.x, 0.5f);
+        }
+        const TouchLayout twice = once.mirrored();
+        ASSERT_EQ(twice.controls.size(), l.controls.size());
+        for (size_t i = 0; i < l.controls.size(); ++i) {
+            EXPECT_NEAR(twice.controls[i].rect.x, l.controls[i].rect.x, 1e-6f);
+            EXPECT_EQ(twice.controls[i].rect.y, l.controls[i].rect.y);
+            EXPECT_EQ(twice.controls[i].rect.w, l.controls[i].rect.w);
+        }
+    }
+}
+
+}  // namespace

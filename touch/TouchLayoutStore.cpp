@@ -1,0 +1,170 @@
+#include "touch/TouchLayoutStore.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/PrivateFile.h"
+
+namespace touch {
+namespace {
+
+constexpr const char* kFormat = "drift-touch-layout";
+constexpr int kVersion = 1;
+constexpr const char* kSetNames[2] = {"arrows", "wheel"};
+constexpr const char* kOrientationNames[2] = {"landscape", "portrait"};
+
+struct FileError {
+    std::string message;
+};
+
+TouchLayoutSettings& currentSettings() {
+    static TouchLayoutSettings s;
+    return s;
+}
+int g_revision = 0;
+
+// Any screen of the orientation: stored rects are fractions of the screen.
+ScreenSize referenceScreen(bool portrait) {
+    return portrait ? ScreenSize{720, 1280} : ScreenSize{1280, 720};
+}
+
+}  // namespace
+
+TouchLayout TouchLayoutSettings::storedLayout(bool steering, ScreenSize screen) const {
+    const TouchLayout& stored = layouts[steering ? 1 : 0][screen.portrait() ? 1 : 0];
+    TouchLayout l = TouchLayout::defaults(steering, screen);
+    if (!stored.controls.empty()) l.controls = stored.controls;
+    l.opacity = opacity;
+    return l;
+}
+
+TouchLayout TouchLayoutSettings::layoutFor(bool steering, ScreenSize screen) const {
+    TouchLayout l = storedLayout(steering, screen);
+    for (auto& c : l.controls) c.rect = TouchLayout::clamped(c.rect, screen, {});
+    // A stored layout that no longer fits this window without overlap gives way to the defaults.
+    if (l.firstOverlap() >= 0) {
+        l.controls = TouchLayout::defaults(steering, screen).controls;
+    }
+    return mirrored ? l.mirrored() : l;
+}
+
+void TouchLayoutSettings::store(bool steering, ScreenSize screen, const TouchLayout& layout) {
+    layouts[steering ? 1 : 0][screen.portrait() ? 1 : 0].controls = layout.controls;
+}
+
+void TouchLayoutSettings::resetLayout(bool steering, ScreenSize screen) {
+    layouts[steering ? 1 : 0][screen.portrait() ? 1 : 0].controls.clear();
+}
+
+std::string TouchLayoutSettings::toJson() const {
+    nlohmann::json sets = nlohmann::json::object();
+    for (int s = 0; s < 2; ++s) {
+        nlohmann::json orient = nlohmann::json::object();
+        for (int o = 0; o < 2; ++o) {
+            nlohmann::json controls = nlohmann::json::object();
+            for (const auto& c : layouts[s][o].controls)
+                controls[c.name] = {c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+            orient[kOrientationNames[o]] = controls;
+        }
+        sets[kSetNames[s]] = orient;
+    }
+    nlohmann::json doc{
+        {"format", kFormat},    {"version", kVersion},          {"opacity", opacity},
+        {"mirrored", mirrored}, {"wheelDegrees", wheelDegrees}, {"wheelDeadZone", wheelDeadZone},
+        {"sets", sets}};
+    return doc.dump(2) + "\n";
+}
+
+std::optional<TouchLayoutSettings> TouchLayoutSettings::fromJson(const std::string& text,
+                                                                 std::string& error) {
+    try {
+        nlohmann::json doc = nlohmann::json::parse(text);
+        if (!doc.is_object() || doc.value("format", "") != kFormat)
+            throw FileError{"not a touch layout file"};
+        if (!doc["version"].is_number_integer() || doc["version"].get<int>() != kVersion)
+            throw FileError{"unknown version"};
+        TouchLayoutSettings out;
+        auto number = [&](const char* key, float lo, float hi) {
+            const auto& v = doc.at(key);
+            if (!v.is_number()) throw FileError{std::string("\"") + key + "\" is not a number"};
+            const float f = v.get<float>();
+            if (!std::isfinite(f) || f < lo || f > hi)
+                throw FileError{std::string("\"") + key + "\" is out of range"};
+            return f;
+        };
+        out.opacity = number("opacity", kMinOpacity, kMaxOpacity);
+        out.wheelDegrees = number("wheelDegrees", kMinWheelDegrees, kMaxWheelDegrees);
+        out.wheelDeadZone = number("wheelDeadZone", 0.0f, kMaxWheelDeadZone);
+        if (!doc.at("mirrored").is_boolean()) throw FileError{"\"mirrored\" is not true or false"};
+        out.mirrored = doc["mirrored"].get<bool>();
+        const auto& sets = doc.at("sets");
+        for (int s = 0; s < 2; ++s) {
+            for (int o = 0; o < 2; ++o) {
+                const auto& controls = sets.at(kSetNames[s]).at(kOrientationNames[o]);
+                if (!controls.is_object()) throw FileError{"a layout is not an object"};
+                if (controls.empty()) continue;  // the defaults
+                const ScreenSize screen = referenceScreen(o == 1);
+                TouchLayout l = TouchLayout::defaults(s == 1, screen);
+                // Exactly the set's own controls, each a rect inside the screen.
+                if (controls.size() != l.controls.size())
+                    throw FileError{std::string(kSetNames[s]) + " has the wrong controls"};
+                for (auto& c : l.controls) {
+                    const auto& r = controls.at(c.name);
+                    if (!r.is_array() || r.size() != 4) throw FileError{c.name + " is not a rect"};
+                    LayoutRect rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
+                                    r[3].get<float>()};
+                    for (float v : {rect.x, rect.y, rect.w, rect.h})
+                        if (!std::isfinite(v) || v < 0.0f || v > 1.0f)
+                            throw FileError{c.name + " lies off the screen"};
+                    c.rect = TouchLayout::clamped(rect, screen, {});
+                }
+                if (l.firstOverlap() >= 0)
+                    throw FileError{std::string(kSetNames[s]) + " controls overlap"};
+                out.layouts[s][o].controls = l.controls;
+            }
+        }
+        return out;
+    } catch (const FileError& e) {
+        error = e.message;
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string("damaged: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+const TouchLayoutSettings& TouchLayoutStore::current() { return currentSettings(); }
+
+void TouchLayoutStore::setCurrent(const TouchLayoutSettings& s) {
+    currentSettings() = s;
+    ++g_revision;
+}
+
+int TouchLayoutStore::revision() { return g_revision; }
+
+void TouchLayoutStore::load(const std::string& dataDir) {
+    const std::string path = dataDir + "/" + kFileName;
+    std::string error;
+    auto text = engine::readPrivateFile(path, error);
+    if (!text) {
+        if (!error.empty()) engine::log::warn(error + "; using the default touch layout");
+        setCurrent({});
+        return;
+    }
+    auto s = TouchLayoutSettings::fromJson(*text, error);
+    if (!s) {
+        engine::log::warn(path + ": " + error + "; using the default touch layout");
+        setCurrent({});
+        return;
+    }
+    setCurrent(*s);
+}
+
+std::string TouchLayoutStore::save(const std::string& dataDir) {
+    std::string err =
+        engine::writePrivateFileAtomically(dataDir + "/" + kFileName, current().toJson());
+    if (!err.empty()) engine::log::warn(err);
+    return err;
+}
+
+}  // namespace touch
