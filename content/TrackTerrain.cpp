@@ -46,7 +46,6 @@ float fbm(float x, float z, uint32_t seed) {
     return sum / norm;
 }
 
-
 Color mixColor(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }

@@ -34,10 +34,10 @@ struct EngineHost::Impl {
 
 std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::string* error) {
     // Saved progress first: everything else may read it while scenes build.
-    Prefs::setCurrent(config.memoryPrefs ? Prefs::inMemory()
-                                         : Prefs::openFile(config.dataDir.empty()
-                                                               ? Prefs::defaultDataDir()
-                                                               : config.dataDir));
+    Prefs::setCurrent(
+        config.memoryPrefs
+            ? Prefs::inMemory()
+            : Prefs::openFile(config.dataDir.empty() ? Prefs::defaultDataDir() : config.dataDir));
     Prefs::current().groupWritesByFrame();
 
     auto impl = std::make_unique<Impl>();

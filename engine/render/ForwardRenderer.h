@@ -32,7 +32,7 @@ struct Particle;
 class Window;
 
 class ForwardRenderer : public Renderer {
-public:
+  public:
     // nullptr and the shader compiler's message when the renderer cannot start. The renderer
     // hooks into the window's swap, so it must be destroyed before its window.
     static std::unique_ptr<ForwardRenderer> create(Window& window, std::string* error);
@@ -48,11 +48,12 @@ public:
     int screenWidth() const override;
     int screenHeight() const override;
     bool screenshot(const std::string& path, std::string* error) override;
-    bool requestScreenshot(const std::string& path, ScreenshotDone done, std::string* error) override;
+    bool requestScreenshot(const std::string& path, ScreenshotDone done,
+                           std::string* error) override;
     // The back buffer as drawn so far, as an image (bottom row first).
     bool readFrame(ImageRgba& out, std::string* error);
 
-private:
+  private:
     explicit ForwardRenderer(Window& window);
     bool init(std::string* error);
 
