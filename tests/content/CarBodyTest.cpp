@@ -35,6 +35,7 @@ TEST_P(CarBody, FitsTheCarsDimensions) {
     EXPECT_NEAR(b.min.y, setup().body.groundClearance, 0.05f);
     EXPECT_LE(b.max.y, std::max(style().roof, style().deck + style().wing + 0.1f) + 0.05f);
     EXPECT_NEAR(b.center().z, 0.0f, 0.1f) << "the body sits over the wheels";
+    EXPECT_NEAR(style().roof, setup().body.height, 0.02f) << "the roofline is the set-up's height";
 }
 
 TEST_P(CarBody, HasPaintLampAndTrimSubmeshes) {
@@ -81,6 +82,17 @@ TEST(CarBodies, EveryCarHasItsOwnShape) {
                               a.roofFront == b.roofFront && a.rearGlass == b.rearGlass &&
                               a.wing == b.wing && a.open == b.open;
             EXPECT_FALSE(same) << "cars " << i + 1 << " and " << j + 1;
+        }
+}
+
+TEST(CarBodies, EveryCarHasItsOwnSize) {
+    const auto& cars = contenttest::raceContent().cars;
+    for (size_t i = 0; i < cars.size(); ++i)
+        for (size_t j = i + 1; j < cars.size(); ++j) {
+            const auto& a = cars[i].body;
+            const auto& b = cars[j].body;
+            EXPECT_FALSE(a.length == b.length && a.width == b.width && a.height == b.height)
+                << "cars " << i + 1 << " and " << j + 1;
         }
 }
 
