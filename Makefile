@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build play test bench format clean
+.PHONY: deps configure build play test bench format format-check clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -23,8 +23,15 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Every C++ source folder; `format-check` fails on any file clang-format would change.
+SOURCE_DIRS := engine touch adnet vehicle game content app tests bench
+SOURCES = $(shell find $(SOURCE_DIRS) \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null)
+
 format:
-	@find engine touch vehicle game content app tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i
+	@clang-format -i $(SOURCES)
+
+format-check:
+	@clang-format --dry-run --Werror $(SOURCES)
 
 clean:
 	rm -rf $(BUILD_DIR)

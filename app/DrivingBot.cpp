@@ -20,7 +20,6 @@ bool g_enabled = false;
 
 using engine::wrapDegrees;
 
-
 Vec3 flat(Vec3 v) {
     v.y = 0.0f;
     return v;
@@ -39,7 +38,7 @@ struct CarReading {
     float steerReach = 0.0f;   // what full stick adds to the wheel angle now, deg
     float follow = 0.0f;       // 0..1: how far the assists make the wheels follow the travel
     float wheelbase = 2.5f;
-    float rearSlip = 0.0f;     // slip ratio of the driven wheels, + spinning
+    float rearSlip = 0.0f;  // slip ratio of the driven wheels, + spinning
     int gear = 0;
 };
 
@@ -121,12 +120,14 @@ float plannedSpeed(const content::TrackData& track, float distance, float speed,
 // Pure pursuit on a point of the centre line ahead, measured from the direction of travel: the
 // curvature (1/m, + right) the car's path needs to pass through it.
 float pursuitCurvature(const content::CenterLine& line, const CarReading& car, float distance) {
-    const float lookahead = std::clamp(tune::kLookaheadBase + tune::kLookaheadPerSpeed * car.groundSpeed,
-                                       tune::kLookaheadMin, tune::kLookaheadMax);
+    const float lookahead =
+        std::clamp(tune::kLookaheadBase + tune::kLookaheadPerSpeed * car.groundSpeed,
+                   tune::kLookaheadMin, tune::kLookaheadMax);
     const Vec3 to = flat(line.at(distance + lookahead).position - car.position);
     const float reach = std::max(glm::length(to), 1.0f);
     // Beyond a right angle (turning round) the pursuit asks for its tightest turn that way.
-    const float bearing = std::clamp(wrapDegrees(engine::headingOf(to) - car.course), -90.0f, 90.0f);
+    const float bearing =
+        std::clamp(wrapDegrees(engine::headingOf(to) - car.course), -90.0f, 90.0f);
     return 2.0f * std::sin(glm::radians(bearing)) / reach;
 }
 
@@ -141,14 +142,17 @@ float stickForSlip(const CarReading& car, float slip) {
 // at walking pace, the front slip that gives the lateral acceleration at speed.
 float steerForCurvature(const CarReading& car, float curvature) {
     const float geometric = glm::degrees(std::atan(car.wheelbase * curvature));
-    const float slip = car.groundSpeed * car.groundSpeed * curvature / tune::kGravity * tune::kSlipPerG;
+    const float slip =
+        car.groundSpeed * car.groundSpeed * curvature / tune::kGravity * tune::kSlipPerG;
     return stickForSlip(car, (1.0f - car.follow) * geometric + car.follow * slip);
 }
 
 // Throttle or brake towards a target speed.
 void pedalsForSpeed(const CarReading& car, float target, Pedals& out) {
     const float err = target - car.speed;
-    out.throttle = err >= 0.0f ? std::clamp(tune::kThrottleCruise + err * tune::kThrottleGain, 0.0f, 1.0f) : 0.0f;
+    out.throttle = err >= 0.0f
+                       ? std::clamp(tune::kThrottleCruise + err * tune::kThrottleGain, 0.0f, 1.0f)
+                       : 0.0f;
     out.brake = err < 0.0f ? std::clamp(-err * tune::kBrakeGain, 0.0f, 1.0f) : 0.0f;
 }
 
@@ -158,11 +162,11 @@ void pedalsForSpeed(const CarReading& car, float target, Pedals& out) {
 // handbrake starts a slide), drift (the slide held), recover (back to grip), reverse (backing out
 // of a dead end). Each physics step it looks, chooses the state, then drives in it.
 class Pilot {
-public:
+  public:
     Pedals drive(const CarReading& car, const content::TrackData& track, float dt);
     void relocate() { located_ = false; }
 
-private:
+  private:
     enum class Mode { Grip, Kick, Drift, Recover, Reverse };
 
     void observe(const CarReading& car, const content::TrackData& track, float dt);
@@ -179,10 +183,13 @@ private:
     bool noseToEdge(const CarReading& car) const;
     // State changes.
     bool stuck(const CarReading& car, float dt);
-    bool readyToKick(const CarReading& car, const content::TrackData& track, bool inZone, int bend) const;
+    bool readyToKick(const CarReading& car, const content::TrackData& track, bool inZone,
+                     int bend) const;
     bool reverseDone(const CarReading& car, bool blocked) const;
     void updateTraction(const CarReading& car, float dt);
-    float slideOnSide(const CarReading& car) const { return -static_cast<float>(side_) * car.angle; }
+    float slideOnSide(const CarReading& car) const {
+        return -static_cast<float>(side_) * car.angle;
+    }
     // Driving in each state.
     Pedals grip(const CarReading& car, const content::TrackData& track) const;
     Pedals kick(const CarReading& car) const;
@@ -204,15 +211,15 @@ private:
     float slidePlan_ = 0.0f;  // for a sliding one, which slows less readily
     // How the car moves.
     float lastAngle_ = 0.0f;
-    float angleRate_ = 0.0f;   // deg/s of the speed angle
+    float angleRate_ = 0.0f;  // deg/s of the speed angle
     float lastCourse_ = 0.0f;
     float courseRate_ = 0.0f;  // deg/s the travel turns, + clockwise
     float traction_ = 1.0f;    // throttle ceiling the traction control allows
     Pedals last_;
     // Sliding.
-    int side_ = 0;             // +1 nose right of travel (a right-hand bend), −1 left
-    float kickPause_ = 0.0f;   // seconds before another initiation may start
-    float sagTime_ = 0.0f;     // how long a slide has been below the engaged angle
+    int side_ = 0;            // +1 nose right of travel (a right-hand bend), −1 left
+    float kickPause_ = 0.0f;  // seconds before another initiation may start
+    float sagTime_ = 0.0f;    // how long a slide has been below the engaged angle
     float speedIntegral_ = 0.0f;
     // Getting unstuck.
     float slowTime_ = 0.0f;
@@ -277,7 +284,8 @@ void Pilot::chooseMode(const CarReading& car, const content::TrackData& track, f
             }
             break;
         case Mode::Drift:
-            if (!inZone || nearEdge(car) || bend == -side_ || car.groundSpeed < 0.6f * tune::kDriftMinSpeed ||
+            if (!inZone || nearEdge(car) || bend == -side_ ||
+                car.groundSpeed < 0.6f * tune::kDriftMinSpeed ||
                 car.groundSpeed > slidePlan_ + 2.0f * tune::kDriftOverspeed) {
                 enter(Mode::Recover);
             } else if (sagTime_ > tune::kDriftSagSeconds) {
@@ -285,7 +293,8 @@ void Pilot::chooseMode(const CarReading& car, const content::TrackData& track, f
             }
             break;
         case Mode::Recover:
-            if (std::fabs(car.angle) < tune::kRecoveredAngle || car.groundSpeed < tune::kRecoveredSpeed)
+            if (std::fabs(car.angle) < tune::kRecoveredAngle ||
+                car.groundSpeed < tune::kRecoveredSpeed)
                 enter(Mode::Grip);
             break;
         case Mode::Reverse:
@@ -300,11 +309,16 @@ void Pilot::chooseMode(const CarReading& car, const content::TrackData& track, f
 
 Pedals Pilot::act(const CarReading& car, const content::TrackData& track, float dt) {
     switch (mode_) {
-        case Mode::Grip: return grip(car, track);
-        case Mode::Kick: return kick(car);
-        case Mode::Drift: return hold(car, track, dt);
-        case Mode::Recover: return recover(car, track);
-        case Mode::Reverse: return reverse(car);
+        case Mode::Grip:
+            return grip(car, track);
+        case Mode::Kick:
+            return kick(car);
+        case Mode::Drift:
+            return hold(car, track, dt);
+        case Mode::Recover:
+            return recover(car, track);
+        case Mode::Reverse:
+            return reverse(car);
     }
     return Pedals{};
 }
@@ -315,11 +329,13 @@ void Pilot::enter(Mode m) {
     speedIntegral_ = 0.0f;
 }
 
-// ---- Where the car is and where it may go --------------------------------------------------------
+// ---- Where the car is and where it may go
+// --------------------------------------------------------
 
 void Pilot::locate(const CarReading& car, const content::TrackData& track) {
     const content::CenterLine& line = track.centerLine();
-    here_ = located_ ? line.project(car.position, distance_, tune::kLocateWindow) : line.project(car.position);
+    here_ = located_ ? line.project(car.position, distance_, tune::kLocateWindow)
+                     : line.project(car.position);
     located_ = true;
     distance_ = here_.distance;
     kerb_ = track.kerbWidth;
@@ -335,17 +351,21 @@ float Pilot::previewOffset(const CarReading& car) const {
     return here_.lateral + glm::dot(car.velocity, here_.point.right) * tune::kEdgePreview;
 }
 
-bool Pilot::nearEdge(const CarReading& car) const { return std::fabs(previewOffset(car)) > allowedOffset(); }
+bool Pilot::nearEdge(const CarReading& car) const {
+    return std::fabs(previewOffset(car)) > allowedOffset();
+}
 
 // Degrees the nose points right of the road's direction.
-float Pilot::noseOffRoad(const CarReading& car) const { return wrapDegrees(car.heading - here_.point.heading); }
+float Pilot::noseOffRoad(const CarReading& car) const {
+    return wrapDegrees(car.heading - here_.point.heading);
+}
 
 // Slow, near the edge, and pointing at it.
 bool Pilot::noseToEdge(const CarReading& car) const {
     const float nose = noseOffRoad(car);
     const bool outward = (nose > 0.0f) == (here_.lateral > 0.0f);
-    return car.groundSpeed < tune::kEdgeCreepSpeed && std::fabs(nose) > tune::kEdgeNoseAngle && outward &&
-           std::fabs(here_.lateral) > tune::kOffLineShare * allowedOffset();
+    return car.groundSpeed < tune::kEdgeCreepSpeed && std::fabs(nose) > tune::kEdgeNoseAngle &&
+           outward && std::fabs(here_.lateral) > tune::kOffLineShare * allowedOffset();
 }
 
 // ---- State changes -----------------------------------------------------------------------------
@@ -361,11 +381,15 @@ bool Pilot::stuck(const CarReading& car, float dt) {
 
 // A slide starts in a zone's bend that runs one way, at a speed the bend allows, with the car
 // straight, steady and clear of the edge.
-bool Pilot::readyToKick(const CarReading& car, const content::TrackData& track, bool inZone, int bend) const {
+bool Pilot::readyToKick(const CarReading& car, const content::TrackData& track, bool inZone,
+                        int bend) const {
     if (!inZone || bend == 0 || kickPause_ > 0.0f || nearEdge(car)) return false;
-    if (std::fabs(car.angle) >= tune::kSlideAngle || std::fabs(angleRate_) >= tune::kKickSteadyRate) return false;
-    const float allowed = plannedSpeed(track, distance_, 0.0f, tune::kDriftPlanBrake, tune::kKickSpeedSpan);
-    return car.groundSpeed > tune::kKickMinSpeed && car.groundSpeed < allowed + tune::kDriftOverspeed;
+    if (std::fabs(car.angle) >= tune::kSlideAngle || std::fabs(angleRate_) >= tune::kKickSteadyRate)
+        return false;
+    const float allowed =
+        plannedSpeed(track, distance_, 0.0f, tune::kDriftPlanBrake, tune::kKickSpeedSpan);
+    return car.groundSpeed > tune::kKickMinSpeed &&
+           car.groundSpeed < allowed + tune::kDriftOverspeed;
 }
 
 // Backing out ends when it has done its work, when it runs out of time, or when it is blocked
@@ -380,7 +404,8 @@ bool Pilot::reverseDone(const CarReading& car, bool blocked) const {
 // The traction control's ceiling: a slide may spin the rear further than grip driving may.
 void Pilot::updateTraction(const CarReading& car, float dt) {
     const float limit = mode_ == Mode::Drift ? tune::kDriftSlipMax : tune::kTractionSlip;
-    const float step = car.rearSlip > limit ? -tune::kTractionDropPerSecond : tune::kTractionRisePerSecond;
+    const float step =
+        car.rearSlip > limit ? -tune::kTractionDropPerSecond : tune::kTractionRisePerSecond;
     traction_ = std::clamp(traction_ + step * dt, tune::kTractionFloor, 1.0f);
 }
 
@@ -394,7 +419,8 @@ float Pilot::pathSteer(const CarReading& car, const content::TrackData& track) c
     const float over = std::fabs(preview) - allowedOffset();
     if (over > 0.0f && car.groundSpeed > 1.0f) {
         const float back = preview > 0.0f ? -1.0f : 1.0f;  // right of the road: turn left
-        curvature += back * tune::kEdgePull * over / std::max(car.groundSpeed * car.groundSpeed, 4.0f);
+        curvature +=
+            back * tune::kEdgePull * over / std::max(car.groundSpeed * car.groundSpeed, 4.0f);
     }
     return steerForCurvature(car, curvature);
 }
@@ -403,7 +429,8 @@ float Pilot::pathSteer(const CarReading& car, const content::TrackData& track) c
 // travel, which lets a rear that grips again snap the car the other way).
 float Pilot::steadySteer(const CarReading& car) const {
     if (car.groundSpeed < 3.0f) return 0.0f;
-    return stickForSlip(car, tune::kSlipPerAngle * car.angle + tune::kSlipPerAngleRate * angleRate_);
+    return stickForSlip(car,
+                        tune::kSlipPerAngle * car.angle + tune::kSlipPerAngleRate * angleRate_);
 }
 
 Pedals Pilot::grip(const CarReading& car, const content::TrackData& track) const {
@@ -412,10 +439,12 @@ Pedals Pilot::grip(const CarReading& car, const content::TrackData& track) const
     float target = plan_;
     if (std::fabs(here_.lateral) > tune::kOffLineShare * allowedOffset() || nearEdge(car))
         target = std::min(target, tune::kRecoverSpeed);
-    if (std::fabs(noseOffRoad(car)) > tune::kWrongWayAngle) target = std::min(target, tune::kTurnSpeed);
+    if (std::fabs(noseOffRoad(car)) > tune::kWrongWayAngle)
+        target = std::min(target, tune::kTurnSpeed);
     pedalsForSpeed(car, target, p);
     p.throttle = std::min(p.throttle, traction_);
-    if (std::fabs(car.angle) > tune::kSlideAngle && car.groundSpeed > 2.0f) p.throttle *= tune::kSlideThrottleShare;
+    if (std::fabs(car.angle) > tune::kSlideAngle && car.groundSpeed > 2.0f)
+        p.throttle *= tune::kSlideThrottleShare;
     return p;
 }
 
@@ -438,19 +467,22 @@ Pedals Pilot::hold(const CarReading& car, const content::TrackData& track, float
     const float onSide = slideOnSide(car);
     const float onSideRate = -s * angleRate_;
     // How much harder (in g) than it does now the path must turn to reach the line ahead.
-    const float pathTurn = car.groundSpeed > 1.0f ? glm::radians(courseRate_) / car.groundSpeed : 0.0f;
+    const float pathTurn =
+        car.groundSpeed > 1.0f ? glm::radians(courseRate_) / car.groundSpeed : 0.0f;
     const float demand = s * (pursuitCurvature(track.centerLine(), car, distance_) - pathTurn) *
                          car.groundSpeed * car.groundSpeed / tune::kGravity;
-    const float wanted =
-        std::clamp(tune::kDriftAngle + tune::kAnglePerG * demand, tune::kDriftAngleMin, tune::kDriftAngleMax);
+    const float wanted = std::clamp(tune::kDriftAngle + tune::kAnglePerG * demand,
+                                    tune::kDriftAngleMin, tune::kDriftAngleMax);
     const float err = wanted - onSide;  // + wants more angle
 
-    const float slip = s * (tune::kHoldSlipLean + tune::kHoldSlipPerDeg * err) + tune::kSlipPerAngleRate * angleRate_;
+    const float slip = s * (tune::kHoldSlipLean + tune::kHoldSlipPerDeg * err) +
+                       tune::kSlipPerAngleRate * angleRate_;
     p.steer = stickForSlip(car, slip);
 
     const float speedErr = slidePlan_ - car.groundSpeed;
-    speedIntegral_ = std::clamp(speedIntegral_ + tune::kHoldThrottleIntegral * speedErr * dt,
-                                -tune::kHoldThrottleIntegralLimit, tune::kHoldThrottleIntegralLimit);
+    speedIntegral_ =
+        std::clamp(speedIntegral_ + tune::kHoldThrottleIntegral * speedErr * dt,
+                   -tune::kHoldThrottleIntegralLimit, tune::kHoldThrottleIntegralLimit);
     p.throttle = tune::kHoldThrottle + tune::kHoldThrottlePerSpeed * speedErr + speedIntegral_ +
                  tune::kHoldThrottlePerDeg * err - tune::kHoldThrottlePerDegPerSecond * onSideRate;
     p.throttle = std::clamp(p.throttle, 0.0f, traction_);
@@ -483,7 +515,8 @@ Pedals Pilot::reverse(const CarReading& car) {
     // Backing with the wheels right swings the nose left.
     if (reverseSteer_ == 0) reverseSteer_ = noseOffRoad(car) >= 0.0f ? 1 : -1;
     p.steer = static_cast<float>(reverseSteer_);
-    p.brake = car.gear < 0 ? std::clamp(tune::kReversePedalGain * (tune::kReverseSpeed + car.speed), 0.0f, 1.0f)
+    p.brake = car.gear < 0 ? std::clamp(tune::kReversePedalGain * (tune::kReverseSpeed + car.speed),
+                                        0.0f, 1.0f)
                            : 1.0f;
     return p;
 }
@@ -510,7 +543,8 @@ T* findActive() {
 
 void release() {
     if (auto* car = g_state.car.get()) {
-        if (auto* input = car->gameObject().getComponent<vehicle::VehicleInput>()) input->enabledByBot = false;
+        if (auto* input = car->gameObject().getComponent<vehicle::VehicleInput>())
+            input->enabledByBot = false;
         car->assists = g_state.savedAssists;
         car->throttleInput = car->brakeInput = car->handbrakeInput = car->steerInput = 0.0f;
     }
@@ -547,7 +581,8 @@ void DrivingBot::physicsStep(float dt) {
     vehicle::VehicleController* car = g_state.car.get();
     const content::TrackInfo* route = content::TrackInfo::active();
     if (!car || !route || route != g_state.route || !car->isActiveAndEnabled()) return;
-    if (auto* input = car->gameObject().getComponent<vehicle::VehicleInput>()) input->enabledByBot = true;
+    if (auto* input = car->gameObject().getComponent<vehicle::VehicleInput>())
+        input->enabledByBot = true;
     car->assists = true;  // the bot drives the assisted car: the wheels follow the travel
 
     const Pedals p = g_state.pilot.drive(readCar(*car), route->data(), dt);

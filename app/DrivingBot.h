@@ -7,7 +7,7 @@
 namespace app {
 
 class DrivingBot : public engine::Subsystem {
-public:
+  public:
     static void setEnabled(bool on);
     static bool enabled();
 

@@ -88,13 +88,13 @@ inline constexpr float kDriftSagSeconds = 0.4f;
 // Initiation: a handbrake pull with the stick into the bend, let go once the tail is coming.
 inline constexpr float kHandbrakePulse = 0.35f;
 inline constexpr float kKickSteer = 0.8f;
-inline constexpr float kKickRelease = 10.0f;   // degrees of slide
-inline constexpr float kKickThrottle = 0.0f;   // while the handbrake is pulled
+inline constexpr float kKickRelease = 10.0f;  // degrees of slide
+inline constexpr float kKickThrottle = 0.0f;  // while the handbrake is pulled
 inline constexpr float kKickMinSpeed = 12.0f;
 inline constexpr float kKickSteadyRate = 25.0f;  // deg/s: the car must not be swinging already
 // The kick waits for a speed the bend allows within this stretch ahead.
 inline constexpr float kKickSpeedSpan = 40.0f;
-inline constexpr float kKickTimeout = 1.2f;      // no slide by then: drive on and try again
+inline constexpr float kKickTimeout = 1.2f;  // no slide by then: drive on and try again
 inline constexpr float kKickRetryPause = 0.6f;
 
 // The hold. The stick keeps the angle (front grip against the rear's yaw), with the lean into the
@@ -105,8 +105,8 @@ inline constexpr float kHoldSlipPerDeg = 0.4f;
 inline constexpr float kHoldThrottle = 0.5f;
 inline constexpr float kHoldThrottlePerDeg = 0.04f;
 inline constexpr float kHoldThrottlePerDegPerSecond = 0.01f;
-inline constexpr float kHoldThrottlePerSpeed = 0.1f;     // per m/s
-inline constexpr float kHoldThrottleIntegral = 0.036f;   // per m/s, per second
+inline constexpr float kHoldThrottlePerSpeed = 0.1f;    // per m/s
+inline constexpr float kHoldThrottleIntegral = 0.036f;  // per m/s, per second
 inline constexpr float kHoldThrottleIntegralLimit = 0.3f;
 // Past this angle the front wheels can no longer follow the travel and the slide turns into a
 // spin: throttle off, full counter.

@@ -36,7 +36,8 @@ int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& 
             return 2;
         }
         if (!parseInt32(value, v)) {
-            err << "drift prefs: \"" << value << "\" is not a 32-bit integer (in \"" << a << "\")\n";
+            err << "drift prefs: \"" << value << "\" is not a 32-bit integer (in \"" << a
+                << "\")\n";
             return 2;
         }
         writes.emplace_back(key, v);
@@ -54,12 +55,13 @@ int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& 
         return 2;
     }
 
-    auto store = engine::Prefs::openFile(dataDir.empty() ? engine::Prefs::defaultDataDir() : dataDir);
+    auto store =
+        engine::Prefs::openFile(dataDir.empty() ? engine::Prefs::defaultDataDir() : dataDir);
     if (!writes.empty()) {
         for (auto& [k, v] : writes) store->writeInt(k, v);
         if (!store->flush()) {
-            err << "drift prefs: could not save to " << (dataDir.empty() ? "the preference path" : dataDir)
-                << "\n";
+            err << "drift prefs: could not save to "
+                << (dataDir.empty() ? "the preference path" : dataDir) << "\n";
             return 2;
         }
         return 0;

@@ -41,17 +41,24 @@ std::chrono::steady_clock::time_point processStartTime() {
 }
 
 std::string statsJson(const engine::FrameStats& s, uint64_t fixedSteps) {
-    char buf[768];
+    const engine::RenderTotals& r = s.render;
+    const double n = s.frames ? double(s.frames) : 1.0;
+    char buf[1024];
     std::snprintf(
         buf, sizeof buf,
         "{\"frames\":%llu,\"game_seconds\":%.3f,\"wall_seconds\":%.3f,\"startup_seconds\":%.3f,"
         "\"frame_ms_p50\":%.3f,\"frame_ms_p99\":%.3f,\"frame_ms_max\":%.3f,"
         "\"frame_wall_ms_p50\":%.3f,\"frame_wall_ms_p99\":%.3f,\"frame_wall_ms_max\":%.3f,"
-        "\"pacer_sleep_seconds\":%.3f,\"fixed_steps\":%llu,\"peak_rss_mb\":%.1f}",
+        "\"pacer_sleep_seconds\":%.3f,\"fixed_steps\":%llu,\"peak_rss_mb\":%.1f,"
+        "\"draw_calls\":%.1f,\"triangles\":%.0f,\"shader_changes\":%.1f,\"texture_binds\":%.1f,"
+        "\"mesh_binds\":%.1f,\"mesh_renderers\":%.1f,\"culled\":%.1f}",
         static_cast<unsigned long long>(s.frames), s.gameSeconds, s.wallSeconds, s.startupSeconds,
         s.frameMs.percentileMs(0.5), s.frameMs.percentileMs(0.99), s.frameMs.maxMs(),
         s.frameWallMs.percentileMs(0.5), s.frameWallMs.percentileMs(0.99), s.frameWallMs.maxMs(),
-        s.pacerSleepSeconds, static_cast<unsigned long long>(fixedSteps), peakRssMb());
+        s.pacerSleepSeconds, static_cast<unsigned long long>(fixedSteps), peakRssMb(),
+        double(r.drawCalls) / n, double(r.triangles) / n, double(r.shaderChanges) / n,
+        double(r.textureBinds) / n, double(r.meshBinds) / n, double(r.meshRenderers) / n,
+        double(r.culled) / n);
     return buf;
 }
 

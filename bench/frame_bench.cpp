@@ -15,7 +15,8 @@ static void BM_HeadlessFrame1000Components(benchmark::State& state) {
     engine::World world;
     engine::GameLoop loop(world);
     world.addScene("Bench", [](engine::Scene& s) {
-        for (int i = 0; i < 1000; ++i) s.createObject("O" + std::to_string(i)).addComponent<Spinner>();
+        for (int i = 0; i < 1000; ++i)
+            s.createObject("O" + std::to_string(i)).addComponent<Spinner>();
     });
     world.loadSceneNow(0);
     loop.frame(1.0f / 60);

@@ -56,7 +56,8 @@ Stage& stage() {
 }
 
 void labelRenderer(benchmark::State& state) {
-    state.SetLabel(GraphicsDevice::rendererName() + (GraphicsDevice::hardwareAccelerated() ? "" : " (software)"));
+    state.SetLabel(GraphicsDevice::rendererName() +
+                   (GraphicsDevice::hardwareAccelerated() ? "" : " (software)"));
 }
 
 // Per-frame wall times as counters: the goal is stated as a median frame, not a mean.
@@ -80,7 +81,9 @@ void BM_RenderFrame(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         s.renderer->render();
         s.renderer->finish();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
     }
     reportPercentiles(state, ms);
     labelRenderer(state);
@@ -104,7 +107,9 @@ void BM_RenderAndPresent(benchmark::State& state) {
         s.renderer->render();
         s.window->swap();
         s.renderer->finish();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
     }
     reportPercentiles(state, ms);
     labelRenderer(state);
@@ -129,7 +134,9 @@ void BM_RenderFrameWithSmoke(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         s.renderer->render();
         s.renderer->finish();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
     }
     reportPercentiles(state, ms);
     labelRenderer(state);

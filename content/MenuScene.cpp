@@ -354,6 +354,13 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     TouchLayoutEditor& layoutEditor = TouchLayoutEditor::build(scene, dataDir);
     button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {40, -525}, {330, 60})
         .onClick.add(layoutEditor, &TouchLayoutEditor::open);
+    // Back on these pages does what their own Back and Done buttons do.
+    engine::ClickEvent closeRemap;
+    closeRemap.add(remap, &ControlsRemapPage::close);
+    back.addPage(remap.gameObject(), std::move(closeRemap));
+    engine::ClickEvent closeEditor;
+    closeEditor.add(layoutEditor, &TouchLayoutEditor::done);
+    back.addPage(layoutEditor.gameObject(), std::move(closeEditor));
     return root;
 }
 

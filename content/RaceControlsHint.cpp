@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/race/ControlsHint.h"
+#include "touch/ControlBindings.h"
 
 namespace content {
 
@@ -20,10 +21,16 @@ void buildControlsHint(engine::Scene& scene) {
     // The hint only informs: taps go through to the controls below it.
     strip.raycastTarget = false;
     engine::GameObject& hint = strip.gameObject();
-    engine::Text& keys = label(hint, "ControlsHintKeys",
-                               "Up/W throttle   Down/S brake   Left/Right steer\n"
-                               "Space handbrake   N nitro   Esc pause",
-                               kCentre, {0, 0}, {940, 100}, 28.0f);
+    // The keys as the player has them bound (the defaults read "Up/W throttle ...").
+    const touch::ControlBindings& b = touch::ControlBindings::current();
+    using touch::Action;
+    const std::string keysLine =
+        b.keysText(Action::Throttle) + " throttle   " + b.keysText(Action::Brake) + " brake   " +
+        b.keysText(Action::SteerLeft) + "/" + b.keysText(Action::SteerRight) + " steer\n" +
+        b.keysText(Action::Handbrake) + " handbrake   " + b.keysText(Action::Nitro) + " nitro   " +
+        b.keysText(Action::Pause) + " pause";
+    engine::Text& keys =
+        label(hint, "ControlsHintKeys", keysLine, kCentre, {0, 0}, {940, 100}, 28.0f);
     keys.lineSpacing = 1.2f;
     engine::Text& touch = label(hint, "ControlsHintTouch",
                                 "GAS and BRAKE on the right, steer on the left\n"

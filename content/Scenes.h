@@ -15,8 +15,8 @@ inline constexpr const char* kMenuScene = "Menu";
 inline constexpr const char* kRaceScene = "Race";
 
 // Loads and checks every data file, installs the offline ad network (house ads of the game's own
-// tracks and cars) with the run's ad settings, then registers the three scenes. Returns an empty string, or
-// one line saying which file and field is wrong (nothing is registered then).
+// tracks and cars) with the run's ad settings, then registers the three scenes. Returns an empty
+// string, or one line saying which file and field is wrong (nothing is registered then).
 std::string registerScenes(engine::World& world, const GameSettings& settings);
 
 }  // namespace content

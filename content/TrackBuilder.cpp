@@ -30,6 +30,12 @@ using engine::Vec3;
 namespace {
 
 constexpr float kFogStart = 30.0f;  // m: the fog thickens from here on
+// Where a ground tile (its nearest point, m) is drawn with every second, then every fourth grid
+// point inside it.
+constexpr float kTerrainHalfFrom = 120.0f;
+constexpr float kTerrainQuarterFrom = 350.0f;
+// Beyond this a cone or a bollard is two or three pixels high at 1280x720.
+constexpr float kSmallPropsFade = 200.0f;
 
 std::shared_ptr<engine::Material> vertexColoured(bool glow) {
     auto m = std::make_shared<engine::Material>(Color(1.0f, 1.0f, 1.0f), glow ? "Glow" : "Painted");
@@ -119,9 +125,20 @@ void buildSurfaces(engine::Scene& scene, GameObject& root, const TrackData& trac
     meshObject(scene, root, "GridMarks", std::move(road.marks));
 
     GameObject& ground = scene.createObject("Ground", &root);
-    int tile = 0;
-    for (engine::Mesh& m : terrain.meshes(track.look))
-        meshObject(scene, ground, "Tile" + std::to_string(++tile), std::move(m));
+    // Far tiles drawn coarser: the ground is most of the triangles a frame submits, and the far
+    // ones cover few pixels under the fog.
+    std::vector<engine::Mesh> fine = terrain.meshes(track.look);
+    std::vector<engine::Mesh> half = terrain.coarseMeshes(track.look, 2);
+    std::vector<engine::Mesh> quarter = terrain.coarseMeshes(track.look, 4);
+    for (size_t i = 0; i < fine.size(); ++i) {
+        GameObject& o =
+            meshObject(scene, ground, "Tile" + std::to_string(i + 1), std::move(fine[i]));
+        auto* r = o.getComponent<engine::MeshRenderer>();
+        if (!r || i >= half.size() || i >= quarter.size() || half[i].vertices.empty()) continue;
+        r->lods.push_back({std::make_shared<engine::Mesh>(std::move(half[i])), kTerrainHalfFrom});
+        r->lods.push_back(
+            {std::make_shared<engine::Mesh>(std::move(quarter[i])), kTerrainQuarterFrom});
+    }
     ColliderMesh groundCollider;
     terrain.colliderMesh(2, 0.0f, groundCollider.vertices, groundCollider.indices);
     addCollider(ground, std::move(groundCollider), track.look.groundSurface);
@@ -148,6 +165,8 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
     const float propsFade = fogInvisibleDistance(track.look, kFogStart);
     GameObject& propObject = tiledObject(scene, root, "Props", props.lit, false, propsFade);
     addCollider(propObject, std::move(props.solids), "concrete");
+    tiledObject(scene, root, "PropsSmall", props.small, false,
+                propsFade > 0.0f ? std::min(propsFade, kSmallPropsFade) : kSmallPropsFade);
     tiledObject(scene, root, "PropsGlow", props.glow, true, propsFade);
     tiledObject(scene, root, "Gantries", gantries);
     tiledObject(scene, root, "GantryLetters", letters, true);

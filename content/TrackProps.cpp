@@ -54,12 +54,18 @@ void TrackProps::solidBox(ColliderMesh& out, const Mat4& m, const Vec3& centre, 
     }
 }
 
+bool TrackProps::isSmall(std::string_view kind) {
+    return kind == "cone" || kind == "tyres" || kind == "bollard" || kind == "post" ||
+           kind == "chevron";
+}
+
 void TrackProps::roadside(const TrackData& track, PropMeshSet& out) {
     const CenterLine& line = track.centerLine();
-    MeshWriter lit(out.lit), glow(out.glow);
+    MeshWriter large(out.lit), small(out.small), glow(out.glow);
     for (size_t r = 0; r < track.props.size(); ++r) {
         const PropRow& row = track.props[r];
         Random random(seedOf(track.id, r));
+        MeshWriter& lit = isSmall(row.kind) ? small : large;
         for (float d = row.from + row.spacing * 0.5f; d < row.to; d += row.spacing) {
             const float at = d + row.jitter * row.spacing * random.range(-1.0f, 1.0f);
             const CenterLinePoint p = line.at(at);
@@ -104,7 +110,8 @@ void TrackProps::roadside(const TrackData& track, PropMeshSet& out) {
             }
         }
     }
-    lit.finish();
+    large.finish();
+    small.finish();
     glow.finish();
 }
 

@@ -2,6 +2,8 @@
 // Stands a track's props: the rows along the road's edges and the scenery scattered on the low
 // ground. Everything goes into a lit and a glowing mesh, and the solid parts of the roadside props
 // into one collider.
+#include <string_view>
+
 #include "content/RoadMeshes.h"
 #include "content/TrackData.h"
 #include "content/TrackTerrain.h"
@@ -11,6 +13,9 @@ namespace content {
 
 struct PropMeshSet {
     engine::Mesh lit{"Props"};
+    // The roadside props under a metre or so (cones, tyre stacks, bollards, posts, chevrons):
+    // a few pixels at a distance, so they are drawn only near.
+    engine::Mesh small{"PropsSmall"};
     engine::Mesh glow{"PropsGlow"};
     ColliderMesh solids;
     int count = 0;  // props placed
@@ -19,6 +24,8 @@ struct PropMeshSet {
 class TrackProps {
   public:
     static void roadside(const TrackData& track, PropMeshSet& out);
+    // Whether props of `kind` go into the near-only mesh.
+    static bool isSmall(std::string_view kind);
     static void scenery(const TrackData& track, const TrackTerrain& terrain, PropMeshSet& out);
     // A solid box of a prop (in its frame `m`) as collider triangles.
     static void solidBox(ColliderMesh& out, const engine::Mat4& m, const engine::Vec3& centre,

@@ -46,7 +46,6 @@ float fbm(float x, float z, uint32_t seed) {
     return sum / norm;
 }
 
-
 Color mixColor(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
@@ -185,6 +184,16 @@ float TrackTerrain::distanceToRoad(float x, float z) const {
 }
 
 std::vector<engine::Mesh> TrackTerrain::meshes(const TrackLook& look, int tileCells) const {
+    return tiles(look, tileCells, 1);
+}
+
+std::vector<engine::Mesh> TrackTerrain::coarseMeshes(const TrackLook& look, int step,
+                                                     int tileCells) const {
+    return tiles(look, tileCells, std::max(step, 1));
+}
+
+std::vector<engine::Mesh> TrackTerrain::tiles(const TrackLook& look, int tileCells,
+                                              int step) const {
     const uint32_t seed = static_cast<uint32_t>(std::hash<std::string>{}(track_.id)) + 99u;
     const bool water = look.groundSurface == "water";
     const float base = track_.groundHeight();
@@ -223,17 +232,52 @@ std::vector<engine::Mesh> TrackTerrain::meshes(const TrackLook& look, int tileCe
             engine::Mesh tile("Terrain");
             MeshWriter w(tile);
             const int width = i1 - i0 + 1;
+            // A coarse tile writes only the grid points it uses.
+            constexpr uint32_t kUnwritten = ~0u;
             std::vector<uint32_t> index;
             for (int k = k0; k <= k1; ++k)
-                for (int i = i0; i <= i1; ++i) index.push_back(vertexAt(w, i, k));
+                for (int i = i0; i <= i1; ++i)
+                    index.push_back(step == 1 ? vertexAt(w, i, k) : kUnwritten);
             auto id = [&](int a, int b) {
-                return index[static_cast<size_t>((b - k0) * width + (a - i0))];
+                uint32_t& v = index[static_cast<size_t>((b - k0) * width + (a - i0))];
+                if (v == kUnwritten) v = vertexAt(w, a, b);
+                return v;
             };
-            for (int k = k0; k < k1; ++k)
-                for (int i = i0; i < i1; ++i) {
-                    w.triangle(id(i, k), id(i, k + 1), id(i + 1, k), engine::kUp);
-                    w.triangle(id(i + 1, k), id(i, k + 1), id(i + 1, k + 1), engine::kUp);
-                }
+            auto fineCells = [&](int ia, int ib, int ka, int kb) {
+                for (int k = ka; k < kb; ++k)
+                    for (int i = ia; i < ib; ++i) {
+                        w.triangle(id(i, k), id(i, k + 1), id(i + 1, k), engine::kUp);
+                        w.triangle(id(i + 1, k), id(i, k + 1), id(i + 1, k + 1), engine::kUp);
+                    }
+            };
+            if (step == 1) {
+                fineCells(i0, i1, k0, k1);
+            } else {
+                // Each coarse cell is a fan around its centre over its outline, which keeps every
+                // grid point where the outline runs along the tile's edge.
+                for (int ck = k0; ck < k1; ck += step)
+                    for (int ci = i0; ci < i1; ci += step) {
+                        const int ce = std::min(ci + step, i1), ke = std::min(ck + step, k1);
+                        if (ce - ci < 2 || ke - ck < 2) {
+                            fineCells(ci, ce, ck, ke);
+                            continue;
+                        }
+                        std::vector<uint32_t> ring;
+                        auto side = [&](int ia, int ka, int ib, int kb, bool onEdge) {
+                            const int n =
+                                onEdge ? std::max(std::abs(ib - ia), std::abs(kb - ka)) : 1;
+                            for (int j = 0; j < n; ++j)
+                                ring.push_back(id(ia + (ib - ia) * j / n, ka + (kb - ka) * j / n));
+                        };
+                        side(ci, ck, ce, ck, ck == k0);
+                        side(ce, ck, ce, ke, ce == i1);
+                        side(ce, ke, ci, ke, ke == k1);
+                        side(ci, ke, ci, ck, ci == i0);
+                        const uint32_t centre = vertexAt(w, (ci + ce) / 2, (ck + ke) / 2);
+                        for (size_t j = 0; j < ring.size(); ++j)
+                            w.triangle(centre, ring[j], ring[(j + 1) % ring.size()], engine::kUp);
+                    }
+            }
             w.finish();
             out.push_back(std::move(tile));
         }

@@ -28,11 +28,17 @@ class TrackTerrain {
     // The coloured render meshes: square tiles of `tileCells` grid cells, then the far ground
     // around them.
     std::vector<engine::Mesh> meshes(const TrackLook& look, int tileCells = 16) const;
+    // The same tiles (same order, then the same far ground) for seeing from afar: inside, a grid
+    // `step` cells wide; along the tile's edges, every cell, so a coarse tile meets a finer
+    // neighbour without a crack.
+    std::vector<engine::Mesh> coarseMeshes(const TrackLook& look, int step,
+                                           int tileCells = 16) const;
     // A coarser copy for collisions, lifted by `lift` metres (a trigger just above the ground).
     void colliderMesh(int stride, float lift, std::vector<engine::Vec3>& vertices,
                       std::vector<uint32_t>& indices) const;
 
   private:
+    std::vector<engine::Mesh> tiles(const TrackLook& look, int tileCells, int step) const;
     float at(int i, int k) const {
         return heights_[static_cast<size_t>(k) * static_cast<size_t>(nx_) + static_cast<size_t>(i)];
     }

@@ -1,5 +1,6 @@
 #include "touch/ControlBindings.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -46,6 +47,25 @@ struct FileError {
 std::string actionLabel(Action a) {
     auto i = static_cast<size_t>(a);
     return i < kLabels.size() ? kLabels[i] : "";
+}
+
+namespace {
+// "leftshift" -> "Leftshift", "w" -> "W": the key cap's name with a capital, as hints show keys.
+std::string keyCapName(engine::Key k) {
+    std::string n(engine::keyName(k));
+    if (!n.empty()) n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
+    return n;
+}
+}  // namespace
+
+std::string ControlBindings::keysText(Action action) const {
+    std::string out;
+    for (engine::Key k : of(action).keys) {
+        if (k == engine::Key::Unknown) continue;
+        if (!out.empty()) out += "/";
+        out += keyCapName(k);
+    }
+    return out.empty() ? "-" : out;
 }
 
 std::string actionId(Action a) {

@@ -64,6 +64,9 @@ class ControlBindings {
     AssignResult assignKey(Action action, int slot, engine::Key key);
     AssignResult assignButton(Action action, int slot, engine::GamepadButton button);
 
+    // The action's keys as a player reads them on a hint, "Up/W" ("-" when it has none).
+    std::string keysText(Action action) const;
+
     // The action a key or button drives, if any.
     std::optional<Action> actionOfKey(engine::Key key) const;
     std::optional<Action> actionOfButton(engine::GamepadButton button) const;

@@ -32,8 +32,9 @@ void CarBuilder::build(engine::GameObject& root, const CarSetup& setup) {
     const CarBody& b = setup.body;
     const float chassisHeight = b.height - b.groundClearance;
     root.addComponent<engine::Rigidbody>(b.mass);
-    root.addComponent<engine::BoxCollider>(Vec3(b.width, chassisHeight, b.length),
-                                           Vec3(0.0f, b.groundClearance + 0.5f * chassisHeight, 0.0f));
+    root.addComponent<engine::BoxCollider>(
+        Vec3(b.width, chassisHeight, b.length),
+        Vec3(0.0f, b.groundClearance + 0.5f * chassisHeight, 0.0f));
     root.addComponent<VehicleController>(setup);
     root.addComponent<VehicleSound>();
     auto& effects = root.addComponent<VehicleVisualEffects>();
@@ -43,20 +44,24 @@ void CarBuilder::build(engine::GameObject& root, const CarSetup& setup) {
     // Body: lower shell and cabin as submesh 0, the rear lamps as submesh 1.
     const float shellH = chassisHeight * 0.55f;
     const engine::Mesh shell = MeshBuilder::box(Vec3(b.width, shellH, b.length));
-    const engine::Mesh cabin = MeshBuilder::box(Vec3(b.width * 0.82f, chassisHeight - shellH, b.length * 0.48f));
+    const engine::Mesh cabin =
+        MeshBuilder::box(Vec3(b.width * 0.82f, chassisHeight - shellH, b.length * 0.48f));
     const engine::Mesh bodyPart = MeshBuilder::merge(
         {{&shell, at(Vec3(0, b.groundClearance + 0.5f * shellH, 0))},
-         {&cabin, at(Vec3(0, b.groundClearance + shellH + 0.5f * (chassisHeight - shellH), 0.08f * b.length))}});
+         {&cabin, at(Vec3(0, b.groundClearance + shellH + 0.5f * (chassisHeight - shellH),
+                          0.08f * b.length))}});
     const engine::Mesh lamp = MeshBuilder::box(Vec3(0.32f, 0.12f, 0.04f));
     const float lampY = b.groundClearance + shellH * 0.75f;
     const float lampX = 0.5f * b.width - 0.24f;
     const float lampZ = 0.5f * b.length + 0.02f;
-    const engine::Mesh lamps =
-        MeshBuilder::merge({{&lamp, at(Vec3(-lampX, lampY, lampZ))}, {&lamp, at(Vec3(lampX, lampY, lampZ))}});
-    auto bodyMesh = std::make_shared<engine::Mesh>(MeshBuilder::merge({{&bodyPart, Mat4(1.0f)}, {&lamps, Mat4(1.0f)}}, true));
+    const engine::Mesh lamps = MeshBuilder::merge(
+        {{&lamp, at(Vec3(-lampX, lampY, lampZ))}, {&lamp, at(Vec3(lampX, lampY, lampZ))}});
+    auto bodyMesh = std::make_shared<engine::Mesh>(
+        MeshBuilder::merge({{&bodyPart, Mat4(1.0f)}, {&lamps, Mat4(1.0f)}}, true));
     bodyMesh->name = setup.name + " body";
 
-    auto paint = std::make_shared<engine::Material>(Color(setup.colour.r, setup.colour.g, setup.colour.b), "Paint");
+    auto paint = std::make_shared<engine::Material>(
+        Color(setup.colour.r, setup.colour.g, setup.colour.b), "Paint");
     paint->specular = 0.5f;
     auto lampOff = std::make_shared<engine::Material>(Color(0.35f, 0.04f, 0.04f), "BrakeOff");
     auto lampOn = std::make_shared<engine::Material>(Color(1.0f, 0.1f, 0.08f), "BrakeOn");
@@ -64,14 +69,17 @@ void CarBuilder::build(engine::GameObject& root, const CarSetup& setup) {
 
     engine::Scene& scene = root.scene();
     engine::GameObject& body = scene.createObject(kBody, &root);
-    auto& bodyRenderer = body.addComponent<engine::MeshRenderer>(bodyMesh, std::vector<std::shared_ptr<engine::Material>>{paint, lampOff});
+    auto& bodyRenderer = body.addComponent<engine::MeshRenderer>(
+        bodyMesh, std::vector<std::shared_ptr<engine::Material>>{paint, lampOff});
     bodyRenderer.castsBlobShadow = true;
 
     // The glow shown while braking.
     engine::GameObject& glow = scene.createObject(kBrakeLights, &root);
-    auto glowMesh = std::make_shared<engine::Mesh>(MeshBuilder::merge(
-        {{&lamp, at(Vec3(-lampX, lampY, lampZ + 0.02f)) * glm::scale(Mat4(1.0f), Vec3(1.3f, 1.5f, 1.0f))},
-         {&lamp, at(Vec3(lampX, lampY, lampZ + 0.02f)) * glm::scale(Mat4(1.0f), Vec3(1.3f, 1.5f, 1.0f))}}));
+    auto glowMesh = std::make_shared<engine::Mesh>(
+        MeshBuilder::merge({{&lamp, at(Vec3(-lampX, lampY, lampZ + 0.02f)) *
+                                        glm::scale(Mat4(1.0f), Vec3(1.3f, 1.5f, 1.0f))},
+                            {&lamp, at(Vec3(lampX, lampY, lampZ + 0.02f)) *
+                                        glm::scale(Mat4(1.0f), Vec3(1.3f, 1.5f, 1.0f))}}));
     auto glowMat = std::make_shared<engine::Material>(Color(1.0f, 0.2f, 0.15f, 0.6f), "BrakeGlow");
     glowMat->unlit = true;
     glow.addComponent<engine::MeshRenderer>(glowMesh, glowMat);
@@ -88,7 +96,8 @@ void CarBuilder::build(engine::GameObject& root, const CarSetup& setup) {
     particles.setSeed(root.objectId().index * 2654435761u + 1u);
     effects.smokeParticles = &particles;
 
-    auto wheelMesh = std::make_shared<engine::Mesh>(MeshBuilder::cylinder(setup.wheels.radius, setup.wheels.width, 18));
+    auto wheelMesh = std::make_shared<engine::Mesh>(
+        MeshBuilder::cylinder(setup.wheels.radius, setup.wheels.width, 18));
     auto tyre = std::make_shared<engine::Material>(Color(0.08f, 0.08f, 0.09f), "Tyre");
     const VehicleModel probe(setup);
     const Vec3 com(0.0f, setup.body.centerOfMassHeight, 0.0f);
@@ -104,7 +113,8 @@ engine::Prefab CarBuilder::prefab(const CarSetup& setup) {
     return [setup](engine::GameObject& root) { build(root, setup); };
 }
 
-engine::GameObject& CarBuilder::create(const CarSetup& setup, const Vec3& position, float yaw, const std::string& name) {
+engine::GameObject& CarBuilder::create(const CarSetup& setup, const Vec3& position, float yaw,
+                                       const std::string& name) {
     engine::World& world = engine::World::current();
     world.beginBuild();
     engine::GameObject& root = world.createObject(name.empty() ? setup.name : name);

@@ -16,14 +16,14 @@ class GameObject;
 namespace vehicle {
 
 class CarBuilder {
-public:
+  public:
     // Fills `root`, which should be empty.
     static void build(engine::GameObject& root, const CarSetup& setup);
     // A template for instantiate().
     static engine::Prefab prefab(const CarSetup& setup);
     // A new car in the active scene at `position` (on the ground), heading `yaw` degrees.
-    static engine::GameObject& create(const CarSetup& setup, const engine::Vec3& position, float yaw,
-                                      const std::string& name = "");
+    static engine::GameObject& create(const CarSetup& setup, const engine::Vec3& position,
+                                      float yaw, const std::string& name = "");
 
     // Names of the parts, for the content and the scripts.
     static constexpr const char* kBody = "Body";

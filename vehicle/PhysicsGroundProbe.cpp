@@ -5,8 +5,8 @@
 
 namespace vehicle {
 
-bool PhysicsGroundProbe::cast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
-                              GroundHit& hit) {
+bool PhysicsGroundProbe::cast(const engine::Vec3& origin, const engine::Vec3& direction,
+                              float maxDistance, GroundHit& hit) {
     engine::RaycastHit h;
     engine::QueryFilter filter;
     filter.ignoreBody = self_;

@@ -10,11 +10,13 @@ class Rigidbody;
 namespace vehicle {
 
 class PhysicsGroundProbe : public GroundProbe {
-public:
-    PhysicsGroundProbe(engine::PhysicsWorld& world, const engine::Rigidbody* self) : world_(world), self_(self) {}
-    bool cast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance, GroundHit& hit) override;
+  public:
+    PhysicsGroundProbe(engine::PhysicsWorld& world, const engine::Rigidbody* self)
+        : world_(world), self_(self) {}
+    bool cast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
+              GroundHit& hit) override;
 
-private:
+  private:
     engine::PhysicsWorld& world_;
     const engine::Rigidbody* self_;
 };

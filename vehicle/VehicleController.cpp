@@ -12,7 +12,8 @@
 
 namespace vehicle {
 
-VehicleController::VehicleController(const CarSetup& setup) : model_(std::make_unique<VehicleModel>(setup)) {
+VehicleController::VehicleController(const CarSetup& setup)
+    : model_(std::make_unique<VehicleModel>(setup)) {
     maxSteerAngle = setup.steering.maxSteerAngle;
 }
 
@@ -48,7 +49,9 @@ void VehicleController::attach() {
     if (!world) return;
     m_rigidbody = gameObject().getComponent<engine::Rigidbody>();
     if (!m_rigidbody) {
-        if (!warned_) engine::log::warn("VehicleController on \"" + gameObject().name + "\" has no Rigidbody: the car stays put");
+        if (!warned_)
+            engine::log::warn("VehicleController on \"" + gameObject().name +
+                              "\" has no Rigidbody: the car stays put");
         warned_ = true;
         return;
     }
@@ -64,7 +67,8 @@ void VehicleController::attach() {
 
 void VehicleController::detach() {
     if (!attached_) return;
-    if (engine::PhysicsWorld* world = engine::PhysicsWorld::current()) world->removeStepAction(this);
+    if (engine::PhysicsWorld* world = engine::PhysicsWorld::current())
+        world->removeStepAction(this);
     if (engine::Rigidbody* rb = m_rigidbody.get()) rb->setUseGravity(true);
     attached_ = false;
 }

@@ -19,7 +19,7 @@ namespace vehicle {
 class StepInputTap;
 
 class VehicleController : public engine::Component {
-public:
+  public:
     VehicleController() : VehicleController(CarSetup{}) {}
     explicit VehicleController(const CarSetup& setup);
     ~VehicleController() override;
@@ -60,7 +60,7 @@ public:
     // One physics step: the physics world's step action calls it.
     void physicsStep(float dt);
 
-private:
+  private:
     void attach();
     void detach();
     void applyBodySettings();

@@ -16,7 +16,7 @@ namespace vehicle {
 class VehicleController;
 
 class VehicleSound : public engine::Component {
-public:
+  public:
     VehicleSound();
     ~VehicleSound() override;
 
@@ -34,7 +34,7 @@ public:
     void update() override;
     void onDisable() override;
 
-private:
+  private:
     engine::Ref<VehicleController> m_vehicle;
     std::shared_ptr<engine::EngineSoundSynth> engineSynth_;
     std::shared_ptr<engine::TyreSquealSynth> squealSynth_;

@@ -9,7 +9,7 @@ namespace vehicle {
 class VehicleController;
 
 class VehicleTelemetryReadout {
-public:
+  public:
     enum DataMode { TireSlipAndForce = 0, GroundMaterial = 1 };
 
     static std::string text(const VehicleController& vehicle, int dataMode);

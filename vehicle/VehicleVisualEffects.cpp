@@ -14,11 +14,14 @@ namespace vehicle {
 
 using engine::Vec3;
 
-void VehicleVisualEffects::onEnable() { m_vehicle = gameObject().getComponent<VehicleController>(); }
+void VehicleVisualEffects::onEnable() {
+    m_vehicle = gameObject().getComponent<VehicleController>();
+}
 
 void VehicleVisualEffects::start() {
     if (!tyreMarks && tyreMarksEnabled) {
-        engine::GameObject& marks = engine::World::current().createObject(gameObject().name + " TyreMarks");
+        engine::GameObject& marks =
+            engine::World::current().createObject(gameObject().name + " TyreMarks");
         tyreMarks = &marks.addComponent<TyreMarks>();
     }
 }
@@ -52,7 +55,8 @@ void VehicleVisualEffects::updateSmokeAndMarks() {
 
     engine::ParticleEmitter* smoke = nullptr;
     if (smokeEmitter && smokeEmitter->activeInHierarchy()) {
-        smoke = smokeParticles ? smokeParticles.get() : smokeEmitter->getComponent<engine::ParticleEmitter>();
+        smoke = smokeParticles ? smokeParticles.get()
+                               : smokeEmitter->getComponent<engine::ParticleEmitter>();
     }
     TyreMarks* marks = tyreMarks.get();
     const Vec3 right = transform().right();
@@ -63,15 +67,17 @@ void VehicleVisualEffects::updateSmokeAndMarks() {
             const float strength = std::clamp((slide - markSlipSpeed) / 6.0f + 0.35f, 0.0f, 1.0f);
             Vec3 across = right - w.contactNormal * glm::dot(right, w.contactNormal);
             if (glm::length(across) > 1e-4f) across = glm::normalize(across);
-            marks->addPoint(i, w.contactPoint, w.contactNormal, across, width, slide > markSlipSpeed ? strength : 0.0f);
+            marks->addPoint(i, w.contactPoint, w.contactNormal, across, width,
+                            slide > markSlipSpeed ? strength : 0.0f);
         }
         if (smoke && slide > smokeSlipSpeed && dt > 0.0f) {
             const float amount = std::clamp((slide - smokeSlipSpeed) / 8.0f, 0.0f, 1.0f);
             smokeCarry_[i] += amount * smokeRate * dt;
             while (smokeCarry_[i] >= 1.0f) {
                 smokeCarry_[i] -= 1.0f;
-                smoke->emit(w.contactPoint + Vec3(0, 0.3f, 0), Vec3(0, 0.6f, 0), 0.6f + 0.6f * amount,
-                            1.6f + amount, engine::Color(0.86f, 0.86f, 0.86f, 0.2f + 0.2f * amount));
+                smoke->emit(w.contactPoint + Vec3(0, 0.3f, 0), Vec3(0, 0.6f, 0),
+                            0.6f + 0.6f * amount, 1.6f + amount,
+                            engine::Color(0.86f, 0.86f, 0.86f, 0.2f + 0.2f * amount));
             }
         } else {
             smokeCarry_[i] = 0.0f;

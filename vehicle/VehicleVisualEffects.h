@@ -20,7 +20,7 @@ class TyreMarks;
 class VehicleController;
 
 class VehicleVisualEffects : public engine::Component {
-public:
+  public:
     // Brake lights.
     engine::Ref<engine::MeshRenderer> brakeRenderer;
     int brakeMaterialIndex = 0;
@@ -48,7 +48,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     void updateBrakeLights();
     void updateSmokeAndMarks();
 

@@ -15,14 +15,14 @@ namespace vehicle {
 class VehicleController;
 
 class WheelVisuals : public engine::Component {
-public:
+  public:
     // Front left, front right, rear left, rear right.
     std::array<engine::Ref<engine::GameObject>, 4> wheels;
 
     void onEnable() override;
     void lateUpdate() override;
 
-private:
+  private:
     engine::Ref<VehicleController> m_vehicle;
 };
 

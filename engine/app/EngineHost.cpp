@@ -34,10 +34,10 @@ struct EngineHost::Impl {
 
 std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::string* error) {
     // Saved progress first: everything else may read it while scenes build.
-    Prefs::setCurrent(config.memoryPrefs ? Prefs::inMemory()
-                                         : Prefs::openFile(config.dataDir.empty()
-                                                               ? Prefs::defaultDataDir()
-                                                               : config.dataDir));
+    Prefs::setCurrent(
+        config.memoryPrefs
+            ? Prefs::inMemory()
+            : Prefs::openFile(config.dataDir.empty() ? Prefs::defaultDataDir() : config.dataDir));
     Prefs::current().groupWritesByFrame();
 
     auto impl = std::make_unique<Impl>();
@@ -152,6 +152,7 @@ void EngineHost::runFrame() {
     Input::beginFrame();
     m.loop.frame(dt);
     Prefs::current().endFrame();
+    if (const Renderer* r = Renderer::current()) m.stats.render.add(r->stats());
     auto workDone = clock::now();
     const double slept = m.views->present();
     auto end = clock::now();

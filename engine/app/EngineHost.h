@@ -9,6 +9,7 @@
 
 #include "engine/app/GameLoop.h"
 #include "engine/core/DurationHistogram.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -24,6 +25,20 @@ struct EngineConfig {
     std::chrono::steady_clock::time_point processStart{};
 };
 
+struct RenderTotals {
+    uint64_t drawCalls = 0, triangles = 0, shaderChanges = 0, textureBinds = 0, meshBinds = 0;
+    uint64_t meshRenderers = 0, culled = 0;
+    void add(const RenderStats& s) {
+        drawCalls += static_cast<uint64_t>(s.drawCalls);
+        triangles += static_cast<uint64_t>(s.triangles);
+        shaderChanges += static_cast<uint64_t>(s.shaderChanges);
+        textureBinds += static_cast<uint64_t>(s.textureBinds);
+        meshBinds += static_cast<uint64_t>(s.meshBinds);
+        meshRenderers += static_cast<uint64_t>(s.meshRenderers);
+        culled += static_cast<uint64_t>(s.culled);
+    }
+};
+
 struct FrameStats {
     uint64_t frames = 0;
     double gameSeconds = 0;
@@ -34,6 +49,8 @@ struct FrameStats {
     // The whole frame including present/swap (a software renderer draws inside the swap), but
     // not the pacer's sleep.
     DurationHistogram frameWallMs;
+    // The renderer's counts summed over every frame (divided by `frames` they are per frame).
+    RenderTotals render;
 };
 
 class EngineHost {

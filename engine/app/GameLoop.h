@@ -12,14 +12,14 @@
 namespace engine {
 
 class GameLoop {
-public:
+  public:
     explicit GameLoop(World& world) : world_(world) {}
 
     // Runs one frame that lasted `realDelta` seconds of wall-clock time (headless: 1/60).
     // Returns the number of fixed steps it ran.
     int frame(float realDelta);
 
-private:
+  private:
     World& world_;
 };
 

@@ -77,7 +77,8 @@ void AudioSystem::openDevice() {
 }
 
 void AudioSystem::followWorldPause() {
-    if (World::exists()) mixer_->setPaused(World::current().audioPaused || World::current().gameHeld);
+    if (World::exists())
+        mixer_->setPaused(World::current().audioPaused || World::current().gameHeld);
 }
 
 void AudioSystem::beginFrame() { followWorldPause(); }

@@ -11,7 +11,6 @@ namespace {
 using synth::kTwoPi;
 using synth::onePole;
 
-
 }  // namespace
 
 EngineSoundSynth::EngineSoundSynth() : EngineSoundSynth(Settings{}) {}

@@ -12,7 +12,6 @@ using synth::kTwoPi;
 using synth::onePole;
 constexpr float kSilent = 1e-4f;  // below this strength the output is written as exact zeros
 
-
 }  // namespace
 
 TyreSquealSynth::TyreSquealSynth() : TyreSquealSynth(Settings{}) {}

@@ -517,12 +517,14 @@ float Input::gamepadAxis(GamepadAxis axis) {
 
 bool Input::gamepadButtonHeld(GamepadButton button) {
     int i = static_cast<int>(button);
-    return !g_keysCaptured && i >= 0 && i < kGamepadButtonCount && st().padHeld[static_cast<size_t>(i)];
+    return !g_keysCaptured && i >= 0 && i < kGamepadButtonCount &&
+           st().padHeld[static_cast<size_t>(i)];
 }
 
 bool Input::gamepadButtonDown(GamepadButton button) {
     int i = static_cast<int>(button);
-    return !g_keysCaptured && i >= 0 && i < kGamepadButtonCount && st().padDown[static_cast<size_t>(i)];
+    return !g_keysCaptured && i >= 0 && i < kGamepadButtonCount &&
+           st().padDown[static_cast<size_t>(i)];
 }
 
 uint64_t Input::frame() { return st().frame; }

@@ -12,7 +12,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     enum class Background { Sky, SolidColor };
 
     float fieldOfView = 60.0f;  // vertical, degrees

@@ -65,8 +65,10 @@ ForwardRenderer::~ForwardRenderer() {
     if (emptyVao_ && GraphicsDevice::active()) glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool ForwardRenderer::buildLit(LitProgram& p, const char* name, const char* defines, std::string* error) {
-    if (!p.program.build(name, shaders::kLitVertex, shaders::kLitFragment, error, defines)) return false;
+bool ForwardRenderer::buildLit(LitProgram& p, const char* name, const char* defines,
+                               std::string* error) {
+    if (!p.program.build(name, shaders::kLitVertex, shaders::kLitFragment, error, defines))
+        return false;
     const ShaderProgram& s = p.program;
     p.model = s.location("uModel");
     p.viewProj = s.location("uViewProj");
@@ -84,6 +86,7 @@ void ForwardRenderer::useLit(LitProgram& p) {
     if (activeLit_ == &p) return;
     p.program.use();
     activeLit_ = &p;
+    ++stats_.shaderChanges;
 }
 
 bool ForwardRenderer::init(std::string* error) {
@@ -91,15 +94,18 @@ bool ForwardRenderer::init(std::string* error) {
         if (error) *error = "no graphics context";
         return false;
     }
-    if (!buildLit(matte_, "lit", "", error) || !buildLit(gloss_, "lit glossy", "#define GLOSSY 1\n", error) ||
+    if (!buildLit(matte_, "lit", "", error) ||
+        !buildLit(gloss_, "lit glossy", "#define GLOSSY 1\n", error) ||
         !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !sun_.build("sun", shaders::kSunVertex, shaders::kSunFragment, error) ||
         !shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !particle_.build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error) ||
-        !softParticle_.build("soft particle", shaders::kParticleVertex, shaders::kParticleFragment, error,
-                             "#define SOFT 1\n") ||
-        !groundLight_.build("ground light", shaders::kGroundLightVertex, shaders::kGroundLightFragment, error) ||
-        !edgeSmooth_.build("edge smoothing", shaders::kPostVertex, shaders::kEdgeSmoothFragment, error) ||
+        !softParticle_.build("soft particle", shaders::kParticleVertex, shaders::kParticleFragment,
+                             error, "#define SOFT 1\n") ||
+        !groundLight_.build("ground light", shaders::kGroundLightVertex,
+                            shaders::kGroundLightFragment, error) ||
+        !edgeSmooth_.build("edge smoothing", shaders::kPostVertex, shaders::kEdgeSmoothFragment,
+                           error) ||
         !line_.build("line", shaders::kLineVertex, shaders::kLineFragment, error))
         return false;
     const size_t f = sizeof(float);
@@ -121,11 +127,13 @@ bool ForwardRenderer::init(std::string* error) {
         skyDomeQuads_ = v.size() / 12;
         skyDome_->upload(v.data(), v.size() / 3);
     }
-    sunQuad_ = std::make_unique<StreamBuffer>(5 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}});
+    sunQuad_ = std::make_unique<StreamBuffer>(
+        5 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}});
     shadowQuads_ = std::make_unique<StreamBuffer>(
         6 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 3, 3 * f}});
     particleQuads_ = std::make_unique<StreamBuffer>(
-        10 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}, {2, 4, 5 * f}, {3, 1, 9 * f}});
+        10 * f,
+        std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}, {2, 4, 5 * f}, {3, 1, 9 * f}});
     groundLightQuads_ = std::make_unique<StreamBuffer>(
         8 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}, {2, 3, 5 * f}});
     lines_ = std::make_unique<StreamBuffer>(7 * f,
@@ -136,15 +144,16 @@ bool ForwardRenderer::init(std::string* error) {
     glGenVertexArrays(1, &emptyVao_);
     // A GPU smooths edges by multisampling; a software rasterizer cannot afford it and smooths
     // the finished picture instead.
-    options.antiAliasing =
-        GraphicsDevice::hardwareAccelerated() ? AntiAliasing::Multisample : AntiAliasing::EdgeSmoothing;
+    options.antiAliasing = GraphicsDevice::hardwareAccelerated() ? AntiAliasing::Multisample
+                                                                 : AntiAliasing::EdgeSmoothing;
     if (const char* aa = std::getenv("DRIFT_AA")) {
         if (!std::strcmp(aa, "off")) options.antiAliasing = AntiAliasing::Off;
         if (!std::strcmp(aa, "edge")) options.antiAliasing = AntiAliasing::EdgeSmoothing;
         if (!std::strcmp(aa, "msaa")) options.antiAliasing = AntiAliasing::Multisample;
     }
     if (const char* soft = std::getenv("DRIFT_SOFT_SMOKE")) options.softParticles = soft[0] != '0';
-    if (const char* pools = std::getenv("DRIFT_HEADLIGHT_POOLS")) options.groundLights = pools[0] != '0';
+    if (const char* pools = std::getenv("DRIFT_HEADLIGHT_POOLS"))
+        options.groundLights = pools[0] != '0';
     glBindVertexArray(0);
     beforeSwapHook_ = window_.addBeforeSwap([this] { writeRequestedScreenshots(); });
     return true;
@@ -194,8 +203,8 @@ bool ForwardRenderer::smokeInWorld() const {
     return false;
 }
 
-void ForwardRenderer::setFrameUniforms(const ShaderProgram& p, const Lighting& l, const Vec3& sunDir,
-                                       const Vec3& cameraPos) {
+void ForwardRenderer::setFrameUniforms(const ShaderProgram& p, const Lighting& l,
+                                       const Vec3& sunDir, const Vec3& cameraPos) {
     setVec3(p.location("uFogColor"), rgb(l.fogColor));
     glUniform3f(p.location("uFogParams"), l.fogDensity, l.fogStart, l.fog ? 1.0f : 0.0f);
     setVec3(p.location("uSunDir"), sunDir);
@@ -221,7 +230,8 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     const Lighting& light = frameLight_;
 
     const Mat4 view = camera.viewMatrix();
-    const Mat4 proj = camera.projectionMatrix(static_cast<float>(width) / static_cast<float>(height));
+    const Mat4 proj =
+        camera.projectionMatrix(static_cast<float>(width) / static_cast<float>(height));
     const Mat4 viewProj = proj * view;
     const Vec3 camPos = camera.position();
     frameCameraPos_ = camPos;
@@ -257,7 +267,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
                 ++stats_.culled;
                 continue;
             }
-            opaque_.push_back({r, model, depth});
+            opaque_.push_back({r, r->meshAt(depth - radius), model, depth});
         }
         for (GroundLight* g : GroundLight::enabled())
             if (g->isActiveAndEnabled()) groundLights_.push_back(g);
@@ -287,17 +297,20 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     activeLit_ = nullptr;
     setLitFrameUniforms(gloss_, viewProj);
     setLitFrameUniforms(matte_, viewProj);
+    boundTexture_ = ~0u;
     for (const DrawItem& item : opaque_) {
         MeshRenderer& r = *item.renderer;
-        if (!r.mesh->bind()) continue;
-        for (int s = 0; s < r.mesh->submeshCount(); ++s) {
+        Mesh& mesh = *item.mesh;
+        if (!mesh.bind()) continue;
+        ++stats_.meshBinds;
+        for (int s = 0; s < mesh.submeshCount(); ++s) {
             const Material* m = r.materialForSubmesh(s);
             if (!m) m = defaultMaterial_.get();
             if (m->isTransparent()) {
-                transparent_.push_back({&r, item.model, s, item.depth});
+                transparent_.push_back({&r, &mesh, item.model, s, item.depth});
                 continue;
             }
-            drawSubmesh(r, item.model, s, *m);
+            drawSubmesh(mesh, item.model, s, *m);
         }
     }
 
@@ -306,25 +319,29 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     if (skyBackground) drawSky(viewProj, camPos);
 
     if (!transparent_.empty()) {
-        std::sort(transparent_.begin(), transparent_.end(),
-                  [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
+        std::sort(
+            transparent_.begin(), transparent_.end(),
+            [](const TransparentItem& a, const TransparentItem& b) { return a.depth > b.depth; });
         glEnable(GL_BLEND);
         // Colour blends; the window's alpha stays opaque.
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
         glDepthFunc(GL_LESS);
         activeLit_ = nullptr;
+        boundTexture_ = ~0u;
         for (const TransparentItem& t : transparent_) {
-            if (!t.renderer->mesh->bind()) continue;
+            if (!t.mesh->bind()) continue;
+            ++stats_.meshBinds;
             const Material* m = t.renderer->materialForSubmesh(t.submesh);
-            drawSubmesh(*t.renderer, t.model, t.submesh, m ? *m : *defaultMaterial_);
+            drawSubmesh(*t.mesh, t.model, t.submesh, m ? *m : *defaultMaterial_);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
 
     if (useTarget_) target_.resolve();
-    if (options.particles && !emitters_.empty()) drawParticles(emitters_, view, viewProj, camPos, light);
+    if (options.particles && !emitters_.empty())
+        drawParticles(emitters_, view, viewProj, camPos, light);
     if (useTarget_) target_.bindResolved();
     if (options.gizmos && !Gizmos::lines().empty()) drawGizmos(viewProj);
 
@@ -335,7 +352,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     glEnable(GL_CULL_FACE);
 }
 
-void ForwardRenderer::drawSubmesh(MeshRenderer& r, const Mat4& model, int submesh, const Material& m) {
+void ForwardRenderer::drawSubmesh(Mesh& mesh, const Mat4& model, int submesh, const Material& m) {
     LitProgram& p = m.specular > 0.0f && !m.unlit ? gloss_ : matte_;
     useLit(p);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -349,19 +366,27 @@ void ForwardRenderer::drawSubmesh(MeshRenderer& r, const Mat4& model, int submes
     const uintptr_t tex = m.texture ? m.texture->nativeHandle() : 0;
     glUniform1i(p.hasTexture, tex != 0 ? 1 : 0);
     // Something valid stays bound either way: some drivers check the sampler even when unused.
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(tex != 0 ? tex : white_.nativeHandle()));
+    const unsigned texture = static_cast<GLuint>(tex != 0 ? tex : white_.nativeHandle());
+    if (texture != boundTexture_) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        boundTexture_ = texture;
+        ++stats_.textureBinds;
+    }
     // A mirrored object has its triangles wound the other way round.
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-    if (m.doubleSided) glDisable(GL_CULL_FACE);
-    else glFrontFace(mirrored ? GL_CW : GL_CCW);
-    r.mesh->drawSubmesh(submesh);
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glFrontFace(mirrored ? GL_CW : GL_CCW);
+    mesh.drawSubmesh(submesh);
     if (m.doubleSided) glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(r.mesh->submesh(submesh).indexCount / 3);
+    stats_.triangles += static_cast<int>(mesh.submesh(submesh).indexCount / 3);
 }
 
-void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters, const Mat4& viewProj) {
+void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
+                                      const Mat4& viewProj) {
     scratch_.clear();
     int count = 0;
     for (MeshRenderer* r : casters) {
@@ -417,6 +442,7 @@ void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
     if (!count) return;
     stats_.blobShadows = count;
     shadow_.use();
+    ++stats_.shaderChanges;
     setFrameUniforms(shadow_, frameLight_, frameSunDir_, frameCameraPos_);
     glUniformMatrix4fv(shadow_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glEnable(GL_BLEND);
@@ -471,6 +497,7 @@ void ForwardRenderer::drawGroundLights(const Mat4& viewProj) {
     if (!count) return;
     stats_.groundLights = count;
     groundLight_.use();
+    ++stats_.shaderChanges;
     setFrameUniforms(groundLight_, frameLight_, frameSunDir_, frameCameraPos_);
     glUniformMatrix4fv(groundLight_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glEnable(GL_BLEND);
@@ -491,6 +518,7 @@ void ForwardRenderer::drawGroundLights(const Mat4& viewProj) {
 void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
     const Lighting& l = frameLight_;
     sky_.use();
+    ++stats_.shaderChanges;
     setFrameUniforms(sky_, l, frameSunDir_, cameraPos);
     glUniformMatrix4fv(sky_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     setVec3(sky_.location("uSkyZenith"), rgb(l.skyZenith));
@@ -520,6 +548,8 @@ void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
             o[0] = p.x, o[1] = p.y, o[2] = p.z, o[3] = corners[i].x, o[4] = corners[i].y;
         }
         sun_.use();
+        ++stats_.shaderChanges;
+        ++stats_.shaderChanges;
         glUniformMatrix4fv(sun_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
         setVec3(sun_.location("uCameraPos"), cameraPos);
         setVec3(sun_.location("uSunColor"), rgb(l.sunColor, l.sunIntensity));
@@ -537,7 +567,8 @@ void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
 }
 
 void ForwardRenderer::drawParticles(const std::vector<ParticleEmitter*>& emitters, const Mat4& view,
-                                    const Mat4& viewProj, const Vec3& cameraPos, const Lighting& l) {
+                                    const Mat4& viewProj, const Vec3& cameraPos,
+                                    const Lighting& l) {
     auto& all = sortedParticles_;
     all.clear();
     const Vec3 viewDir{-view[0][2], -view[1][2], -view[2][2]};
@@ -569,6 +600,7 @@ void ForwardRenderer::drawParticles(const std::vector<ParticleEmitter*>& emitter
     const bool soft = useTarget_ && options.softParticles;
     ShaderProgram& program = soft ? softParticle_ : particle_;
     program.use();
+    ++stats_.shaderChanges;
     setFrameUniforms(program, l, frameSunDir_, cameraPos);
     glUniformMatrix4fv(program.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     const Vec3 ambient = (rgb(l.ambientSky) + rgb(l.ambientGround)) * (0.5f * l.ambientIntensity);
@@ -621,6 +653,7 @@ void ForwardRenderer::present(int width, int height) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     edgeSmooth_.use();
+    ++stats_.shaderChanges;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target_.colourTexture());
     glUniform1i(edgeSmooth_.location("uScene"), 0);
@@ -639,11 +672,14 @@ void ForwardRenderer::present(int width, int height) {
 void ForwardRenderer::drawGizmos(const Mat4& viewProj) {
     scratch_.clear();
     for (const GizmoLine& g : Gizmos::lines()) {
-        scratch_.insert(scratch_.end(), {g.a.x, g.a.y, g.a.z, g.color.r, g.color.g, g.color.b, g.color.a});
-        scratch_.insert(scratch_.end(), {g.b.x, g.b.y, g.b.z, g.color.r, g.color.g, g.color.b, g.color.a});
+        scratch_.insert(scratch_.end(),
+                        {g.a.x, g.a.y, g.a.z, g.color.r, g.color.g, g.color.b, g.color.a});
+        scratch_.insert(scratch_.end(),
+                        {g.b.x, g.b.y, g.b.z, g.color.r, g.color.g, g.color.b, g.color.a});
     }
     stats_.gizmoLines = static_cast<int>(Gizmos::lines().size());
     line_.use();
+    ++stats_.shaderChanges;
     glUniformMatrix4fv(line_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     // Debug lines show through everything: they are there to be seen.
     glDisable(GL_DEPTH_TEST);
@@ -693,7 +729,8 @@ bool ForwardRenderer::screenshot(const std::string& path, std::string* error) {
     return ImageFile::writePng(path, image, error);
 }
 
-bool ForwardRenderer::requestScreenshot(const std::string& path, ScreenshotDone done, std::string* error) {
+bool ForwardRenderer::requestScreenshot(const std::string& path, ScreenshotDone done,
+                                        std::string* error) {
     if (path.empty()) {
         if (error) *error = "no screenshot file name given";
         return false;
@@ -714,8 +751,10 @@ void ForwardRenderer::writeRequestedScreenshots() {
     for (ScreenshotRequest& r : pending) {
         std::string why = readError;
         bool ok = haveFrame && ImageFile::writePng(r.path, image, &why);
-        if (ok) log::info("screenshot written to " + r.path);
-        else log::warn("screenshot " + r.path + " failed: " + why);
+        if (ok)
+            log::info("screenshot written to " + r.path);
+        else
+            log::warn("screenshot " + r.path + " failed: " + why);
         if (r.done) r.done(ok, ok ? std::string() : why);
     }
 }

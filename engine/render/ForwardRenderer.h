@@ -24,6 +24,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Mesh;
 class MeshRenderer;
 class GroundLight;
 class ParticleEmitter;
@@ -31,7 +32,7 @@ struct Particle;
 class Window;
 
 class ForwardRenderer : public Renderer {
-public:
+  public:
     // nullptr and the shader compiler's message when the renderer cannot start. The renderer
     // hooks into the window's swap, so it must be destroyed before its window.
     static std::unique_ptr<ForwardRenderer> create(Window& window, std::string* error);
@@ -47,21 +48,24 @@ public:
     int screenWidth() const override;
     int screenHeight() const override;
     bool screenshot(const std::string& path, std::string* error) override;
-    bool requestScreenshot(const std::string& path, ScreenshotDone done, std::string* error) override;
+    bool requestScreenshot(const std::string& path, ScreenshotDone done,
+                           std::string* error) override;
     // The back buffer as drawn so far, as an image (bottom row first).
     bool readFrame(ImageRgba& out, std::string* error);
 
-private:
+  private:
     explicit ForwardRenderer(Window& window);
     bool init(std::string* error);
 
     struct DrawItem {
         MeshRenderer* renderer;
+        Mesh* mesh;  // the renderer's mesh or the stand-in for this distance
         Mat4 model;
         float depth;  // view distance, for ordering
     };
     struct TransparentItem {
         MeshRenderer* renderer;
+        Mesh* mesh;
         Mat4 model;
         int submesh;
         float depth;
@@ -69,7 +73,7 @@ private:
 
     void setFrameUniforms(const ShaderProgram& p, const Lighting& light, const Vec3& sunDir,
                           const Vec3& cameraPos);
-    void drawSubmesh(MeshRenderer& r, const Mat4& model, int submesh, const Material& m);
+    void drawSubmesh(Mesh& mesh, const Mat4& model, int submesh, const Material& m);
     void drawBlobShadows(const std::vector<MeshRenderer*>& casters, const Mat4& viewProj);
     void drawGroundLights(const Mat4& viewProj);
     void drawSky(const Mat4& viewProj, const Vec3& cameraPos);
@@ -101,6 +105,7 @@ private:
 
     LitProgram matte_, gloss_;
     LitProgram* activeLit_ = nullptr;
+    unsigned boundTexture_ = ~0u;  // of the mesh draws, so an unchanged texture is not bound again
     ShaderProgram sky_, sun_, shadow_, particle_, softParticle_, edgeSmooth_, line_;
     ShaderProgram groundLight_;
     std::unique_ptr<StreamBuffer> groundLightQuads_;

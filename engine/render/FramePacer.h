@@ -7,7 +7,7 @@
 namespace engine {
 
 class FramePacer {
-public:
+  public:
     explicit FramePacer(double framesPerSecond = 60.0);
 
     // Call once per frame after presenting; returns the seconds slept.
@@ -15,7 +15,7 @@ public:
     void reset() { started_ = false; }
     double period() const { return period_.count(); }
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     std::chrono::duration<double> period_;
     Clock::time_point next_;

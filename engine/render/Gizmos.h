@@ -14,13 +14,14 @@ struct GizmoLine {
 };
 
 class Gizmos {
-public:
+  public:
     static void line(const Vec3& a, const Vec3& b, const Color& color = {});
     static void ray(const Vec3& from, const Vec3& direction, const Color& color = {});
     // The twelve edges of an axis-aligned box.
     static void wireBox(const Vec3& center, const Vec3& size, const Color& color = {});
     // Three circles around the axes.
-    static void wireSphere(const Vec3& center, float radius, const Color& color = {}, int segments = 24);
+    static void wireSphere(const Vec3& center, float radius, const Color& color = {},
+                           int segments = 24);
 
     static const std::vector<GizmoLine>& lines() { return lines_; }
     static void clear() { lines_.clear(); }
@@ -30,7 +31,7 @@ public:
     // Lines past this count are dropped (a runaway loop must not eat the memory).
     static inline size_t maxLines = 100000;
 
-private:
+  private:
     static inline std::vector<GizmoLine> lines_;
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class GraphicsDevice {
-public:
+  public:
     // Called by the window once its context is current (and before it is destroyed).
     static void contextCreated();
     static void contextDestroyed();
@@ -32,8 +32,9 @@ public:
     // Just the version line, for code that adds its own precisions (the ImGui GL3 backend).
     static const char* glslVersionLine() { return gles_ ? "#version 300 es" : "#version 330 core"; }
 
-    // Anisotropic filtering level used for mipmapped textures (1 = off). Defaults to off on software
-    // rasterizers: llvmpipe can stall for minutes with it. Capped to what the driver offers.
+    // Anisotropic filtering level used for mipmapped textures (1 = off). Defaults to off on
+    // software rasterizers: llvmpipe can stall for minutes with it. Capped to what the driver
+    // offers.
     static float anisotropy() { return anisotropy_; }
     static void setAnisotropy(float level);
     static float maxAnisotropy() { return maxAnisotropy_; }
@@ -41,7 +42,7 @@ public:
     // Pure classification of a GL_RENDERER string (exposed for tests).
     static bool isSoftwareRenderer(const std::string& rendererName);
 
-private:
+  private:
     static inline bool active_ = false;
     static inline uint32_t generation_ = 0;
     static inline bool gles_ = false;

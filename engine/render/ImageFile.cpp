@@ -45,7 +45,8 @@ bool ImageFile::writePng(const std::string& path, const ImageRgba& image, std::s
         return false;
     }
     const int stride = image.width * 4;
-    // Point stb at the last row with a negative stride: the file gets the top row first without a copy.
+    // Point stb at the last row with a negative stride: the file gets the top row first without a
+    // copy.
     const uint8_t* lastRow = image.pixels.data() + static_cast<size_t>(image.height - 1) * stride;
     if (!stbi_write_png(path.c_str(), image.width, image.height, 4, lastRow, -stride)) {
         setError(error, "cannot write PNG " + path + ": " + std::strerror(errno));

@@ -14,11 +14,12 @@ struct ImageRgba {
 };
 
 class ImageFile {
-public:
+  public:
     // False and a reason in *error when the file is missing or not a readable image.
     static bool readPng(const std::string& path, ImageRgba& out, std::string* error = nullptr);
     // False and a reason when the file cannot be written (missing folder, read-only disk).
-    static bool writePng(const std::string& path, const ImageRgba& image, std::string* error = nullptr);
+    static bool writePng(const std::string& path, const ImageRgba& image,
+                         std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Material : public Object {
-public:
+  public:
     explicit Material(const Color& color = {}, std::string name = "");
 
     std::string name;
@@ -25,7 +25,7 @@ public:
     std::shared_ptr<Texture2D> texture;
     Vec2 textureScale{1.0f, 1.0f};
 
-    bool unlit = false;       // colour as is, no sun or ambient (signs, markings)
+    bool unlit = false;                      // colour as is, no sun or ambient (signs, markings)
     Color emissive{0.0f, 0.0f, 0.0f, 1.0f};  // added after lighting (brake lights, lamps)
     float specular = 0.0f;    // strength of the sun's highlight (0 = matte); paint ~0.5
     float shininess = 32.0f;  // highlight tightness
@@ -38,7 +38,7 @@ public:
     // A new material with the same settings (for per-car paint).
     std::shared_ptr<Material> clone() const;
 
-private:
+  private:
     Color color_;
 };
 

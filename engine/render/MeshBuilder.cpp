@@ -186,8 +186,9 @@ Mesh MeshBuilder::strip(const std::vector<Vec3>& line, float width, const StripO
     }
     // The last row: the end point of an open strip, or the first row again (with the full distance
     // as v, so the texture runs on across the seam).
-    Section last = closed ? sections.front() : Section{pts.back(), segDir(n - 2),
-                                                       horizontalRight(segDir(n - 2)), width * 0.5f, 0};
+    Section last = closed ? sections.front()
+                          : Section{pts.back(), segDir(n - 2), horizontalRight(segDir(n - 2)),
+                                    width * 0.5f, 0};
     last.distance = distance;
     sections.push_back(last);
 
@@ -229,7 +230,8 @@ Mesh MeshBuilder::merge(const std::vector<MeshPart>& parts, bool keepSubmeshes) 
             SubMesh sm = src.submesh(s);
             if (keepSubmeshes || out.submeshes.empty())
                 out.submeshes.push_back({static_cast<uint32_t>(out.indices.size()), 0});
-            const size_t end = std::min<size_t>(size_t(sm.indexStart) + sm.indexCount, src.indices.size());
+            const size_t end =
+                std::min<size_t>(size_t(sm.indexStart) + sm.indexCount, src.indices.size());
             for (size_t i = sm.indexStart; i + 3 <= end; i += 3) {
                 uint32_t a = src.indices[i], b = src.indices[i + 1], c = src.indices[i + 2];
                 if (mirrored) std::swap(b, c);

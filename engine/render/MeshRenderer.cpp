@@ -48,4 +48,15 @@ Bounds MeshRenderer::worldBounds() const {
     return mesh->bounds().transformed(transform().localToWorld());
 }
 
+Mesh* MeshRenderer::meshAt(float distance) const {
+    Mesh* best = mesh.get();
+    float bestFrom = 0.0f;
+    for (const Lod& l : lods)
+        if (l.mesh && distance >= l.fromDistance && l.fromDistance >= bestFrom) {
+            best = l.mesh.get();
+            bestFrom = l.fromDistance;
+        }
+    return best;
+}
+
 }  // namespace engine

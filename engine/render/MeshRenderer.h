@@ -26,6 +26,17 @@ class MeshRenderer : public Component {
     // for things lost in the fog or too small to see out there.
     float drawDistance = 0.0f;
 
+    // Coarser stand-ins for `mesh` (same place, same submeshes), each drawn from `fromDistance`
+    // on (m, from the camera to the mesh's bounding sphere), the coarsest that applies winning:
+    // a far tile of ground needs a tenth of its triangles. Culling uses `mesh`'s bounds.
+    struct Lod {
+        std::shared_ptr<Mesh> mesh;
+        float fromDistance = 0.0f;
+    };
+    std::vector<Lod> lods;
+    // The mesh to draw at `distance`.
+    Mesh* meshAt(float distance) const;
+
     // A soft dark disc on the ground below the object: the cheap shadow of cars and props.
     bool castsBlobShadow = false;
     float blobShadowSize = 1.15f;  // disc size relative to the object's footprint

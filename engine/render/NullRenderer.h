@@ -6,7 +6,7 @@
 namespace engine {
 
 class NullRenderer : public Renderer {
-public:
+  public:
     explicit NullRenderer(int width = 1280, int height = 720) : width_(width), height_(height) {}
 
     void render() override;
@@ -14,11 +14,12 @@ public:
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
     bool screenshot(const std::string& path, std::string* error) override;
-    bool requestScreenshot(const std::string& path, ScreenshotDone done, std::string* error) override {
+    bool requestScreenshot(const std::string& path, ScreenshotDone done,
+                           std::string* error) override {
         return screenshot(path, error);
     }
 
-private:
+  private:
     int width_, height_;
 };
 

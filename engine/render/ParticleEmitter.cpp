@@ -10,7 +10,9 @@
 namespace engine {
 
 ParticleEmitter::~ParticleEmitter() { EnabledSet<ParticleEmitter>::remove(*this); }
-const std::vector<ParticleEmitter*>& ParticleEmitter::enabled() { return EnabledSet<ParticleEmitter>::items(); }
+const std::vector<ParticleEmitter*>& ParticleEmitter::enabled() {
+    return EnabledSet<ParticleEmitter>::items();
+}
 void ParticleEmitter::onEnable() { EnabledSet<ParticleEmitter>::add(*this); }
 void ParticleEmitter::onDisable() {
     clear();
@@ -56,8 +58,10 @@ void ParticleEmitter::simulate(float dt) {
         const Vec3 origin = transform().position();
         while (emitCarry_ >= 1.0f) {
             emitCarry_ -= 1.0f;
-            Vec3 jitter{random01() * 2.0f - 1.0f, random01() * 2.0f - 1.0f, random01() * 2.0f - 1.0f};
-            emit(origin, startVelocity + jitter * velocitySpread, startSize, startLifetime, startColor);
+            Vec3 jitter{random01() * 2.0f - 1.0f, random01() * 2.0f - 1.0f,
+                        random01() * 2.0f - 1.0f};
+            emit(origin, startVelocity + jitter * velocitySpread, startSize, startLifetime,
+                 startColor);
         }
     }
 }

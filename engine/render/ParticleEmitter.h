@@ -21,12 +21,12 @@ struct Particle {
 };
 
 class ParticleEmitter : public Component {
-public:
-    int maxParticles = 400;  // when full, the oldest particle makes room
+  public:
+    int maxParticles = 400;                // when full, the oldest particle makes room
     Vec3 acceleration{0.0f, 0.35f, 0.0f};  // smoke drifts upward
-    float drag = 1.2f;          // fraction of velocity lost per second
-    float endSizeFactor = 3.5f; // diameter at death relative to birth (smoke spreads)
-    float fadeIn = 0.08f;       // share of the lifetime spent fading in
+    float drag = 1.2f;                     // fraction of velocity lost per second
+    float endSizeFactor = 3.5f;            // diameter at death relative to birth (smoke spreads)
+    float fadeIn = 0.08f;                  // share of the lifetime spent fading in
 
     // Automatic emission from the object's position (0 = only explicit emit() calls).
     float rate = 0.0f;  // particles per second
@@ -36,7 +36,8 @@ public:
     float startLifetime = 2.0f;
     Color startColor{0.85f, 0.85f, 0.85f, 0.55f};
 
-    void emit(const Vec3& position, const Vec3& velocity, float size, float lifetime, const Color& color);
+    void emit(const Vec3& position, const Vec3& velocity, float size, float lifetime,
+              const Color& color);
     void clear() { particles_.clear(); }
     void setSeed(uint32_t seed) { rng_ = seed ? seed : 1u; }
 
@@ -56,7 +57,7 @@ public:
     // The enabled emitters on active objects, in creation order.
     static const std::vector<ParticleEmitter*>& enabled();
 
-private:
+  private:
     float random01();
 
     std::vector<Particle> particles_;

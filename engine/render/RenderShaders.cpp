@@ -11,19 +11,19 @@ namespace engine::shaders {
 
 // Fog and the haze around the sun are shared by every shader, so that distant geometry melts into
 // the sky at the colour the sky paints there.
-#define DRIFT_ATMOSPHERE                                                                         \
-    "uniform vec3 uFogColor;\n"                                                                  \
-    "uniform vec3 uFogParams;\n" /* density, start, enabled */                                   \
-    "uniform vec3 uSunDir;\n"    /* towards the sun */                                           \
-    "uniform vec3 uSunColor;\n"                                                                  \
-    "float fogAmount(float dist) {\n"                                                            \
-    "    return uFogParams.z * (1.0 - exp(-uFogParams.x * max(dist - uFogParams.y, 0.0)));\n"    \
-    "}\n"                                                                                        \
-    "vec3 hazeColor(vec3 viewDir) {\n"                                                           \
-    "    float s = max(dot(viewDir, uSunDir), 0.0);\n"                                           \
-    "    float s2 = s * s;\n"                                                                    \
-    "    float s8 = s2 * s2 * s2 * s2;\n"                                                        \
-    "    return uFogColor + uSunColor * (0.16 * s8 * s2);\n"                                     \
+#define DRIFT_ATMOSPHERE                                                                      \
+    "uniform vec3 uFogColor;\n"                                                               \
+    "uniform vec3 uFogParams;\n" /* density, start, enabled */                                \
+    "uniform vec3 uSunDir;\n"    /* towards the sun */                                        \
+    "uniform vec3 uSunColor;\n"                                                               \
+    "float fogAmount(float dist) {\n"                                                         \
+    "    return uFogParams.z * (1.0 - exp(-uFogParams.x * max(dist - uFogParams.y, 0.0)));\n" \
+    "}\n"                                                                                     \
+    "vec3 hazeColor(vec3 viewDir) {\n"                                                        \
+    "    float s = max(dot(viewDir, uSunDir), 0.0);\n"                                        \
+    "    float s2 = s * s;\n"                                                                 \
+    "    float s8 = s2 * s2 * s2 * s2;\n"                                                     \
+    "    return uFogColor + uSunColor * (0.16 * s8 * s2);\n"                                  \
     "}\n"
 
 const char* const kLitVertex = R"(

@@ -16,7 +16,10 @@ struct RenderStats {
     int meshRenderers = 0;  // active renderers seen this frame
     int culled = 0;         // of those, outside the view
     int drawCalls = 0;
-    int triangles = 0;
+    int triangles = 0;      // submitted by the mesh draws (what the rasterizer sets up)
+    int shaderChanges = 0;  // program switches
+    int textureBinds = 0;   // texture switches of the mesh draws
+    int meshBinds = 0;      // vertex array switches of the mesh draws
     int blobShadows = 0;
     int groundLights = 0;
     int particles = 0;
@@ -43,7 +46,7 @@ struct GroundHit {
 };
 
 class Renderer : public Subsystem {
-public:
+  public:
     Renderer();
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -62,7 +65,8 @@ public:
     // Writes the complete frame (3D view, UI and GUI) as a PNG just before it is presented; `done`
     // gets the outcome then. False at once (with the reason) when no screenshot can be taken.
     using ScreenshotDone = std::function<void(bool ok, const std::string& error)>;
-    virtual bool requestScreenshot(const std::string& path, ScreenshotDone done, std::string* error) = 0;
+    virtual bool requestScreenshot(const std::string& path, ScreenshotDone done,
+                                   std::string* error) = 0;
 
     // Waits until the GPU has finished every command given so far (benchmarks, screenshots).
     virtual void finish() {}
@@ -71,17 +75,17 @@ public:
     RenderOptions options;
 
     // Finds the ground straight below `from` for blob shadows (the app wires a physics ray cast
-    // that skips the caster's own colliders). Without one a shadow lies at its object's lowest point.
-    using GroundProbe =
-        std::function<bool(const GameObject& caster, const Vec3& from, float maxDistance, GroundHit& hit)>;
+    // that skips the caster's own colliders). Without one a shadow lies at its object's lowest
+    // point.
+    using GroundProbe = std::function<bool(const GameObject& caster, const Vec3& from,
+                                           float maxDistance, GroundHit& hit)>;
     void setGroundProbe(GroundProbe probe) { groundProbe_ = std::move(probe); }
     // A probe for flat ground at the given height (flat tracks, tests).
     static GroundProbe flatGround(float height);
 
-protected:
+  protected:
     RenderStats stats_;
     GroundProbe groundProbe_;
-
 };
 
 }  // namespace engine

@@ -20,7 +20,8 @@ std::string infoLog(GLuint object, bool program) {
 }
 
 GLuint compile(GLenum stage, const char* defines, const char* body, std::string* error) {
-    const std::string source = GraphicsDevice::shaderPrelude(stage == GL_FRAGMENT_SHADER) + defines + body;
+    const std::string source =
+        GraphicsDevice::shaderPrelude(stage == GL_FRAGMENT_SHADER) + defines + body;
     GLuint s = glCreateShader(stage);
     const char* src = source.c_str();
     glShaderSource(s, 1, &src, nullptr);

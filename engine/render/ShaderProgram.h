@@ -8,7 +8,7 @@
 namespace engine {
 
 class ShaderProgram {
-public:
+  public:
     ShaderProgram() = default;
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
@@ -16,14 +16,14 @@ public:
 
     // Compiles and links; false with the compiler's log in *error. `defines` ("#define X\n" lines)
     // go right after the version line, for variants of one body.
-    bool build(const char* name, const char* vertexBody, const char* fragmentBody, std::string* error,
-               const char* defines = "");
+    bool build(const char* name, const char* vertexBody, const char* fragmentBody,
+               std::string* error, const char* defines = "");
     bool valid() const { return program_ != 0; }
     void use() const;
     int location(const char* uniform) const;
     unsigned id() const { return program_; }
 
-private:
+  private:
     unsigned program_ = 0;
 };
 

@@ -60,8 +60,9 @@ void StreamBuffer::drawQuads(size_t quads) {
             uint32_t b = q * 4;
             idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
-                     idx.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                     GL_STATIC_DRAW);
         quadIndexCapacity_ = cap;
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);

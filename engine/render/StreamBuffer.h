@@ -14,7 +14,7 @@ struct VertexAttribute {
 };
 
 class StreamBuffer {
-public:
+  public:
     StreamBuffer(size_t stride, std::vector<VertexAttribute> attributes);
     ~StreamBuffer();
     StreamBuffer(const StreamBuffer&) = delete;
@@ -29,7 +29,7 @@ public:
     void drawLines(size_t vertices);
     void drawTriangles(size_t vertices);
 
-private:
+  private:
     void create();
 
     size_t stride_;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class SunLight : public Component, public Lighting {
-public:
+  public:
     // Direction the light travels (the object's forward), unit length.
     Vec3 direction() const;
     // Points the sun so its light travels along `dir`.

@@ -67,7 +67,8 @@ void Texture2D::apply() {
 
 uintptr_t Texture2D::nativeHandle() {
     if (!GraphicsDevice::active()) return 0;
-    if (glName_ == 0 || glGeneration_ != GraphicsDevice::generation() || uploadedVersion_ != version_)
+    if (glName_ == 0 || glGeneration_ != GraphicsDevice::generation() ||
+        uploadedVersion_ != version_)
         upload();
     return glName_;
 }

@@ -18,7 +18,7 @@ enum class WrapMode { Clamp, Repeat };
 
 // An engine Object, so game components can hold a Ref<Texture2D> that tests false once it is gone.
 class Texture2D : public Object {
-public:
+  public:
     // A width × height texture, every pixel opaque white. Sizes below 1 become 1.
     Texture2D(int width, int height, bool mipmaps = false);
     ~Texture2D() override;
@@ -26,7 +26,8 @@ public:
     // Reads a PNG file; nullptr and a reason in *error when it cannot be read.
     static std::shared_ptr<Texture2D> loadPng(const std::string& path, std::string* error = nullptr,
                                               bool mipmaps = true);
-    // Writes the pixels as a PNG (top row of the image = highest row). False and a reason on failure.
+    // Writes the pixels as a PNG (top row of the image = highest row). False and a reason on
+    // failure.
     bool savePng(const std::string& path, std::string* error = nullptr) const;
 
     int width() const { return width_; }
@@ -54,7 +55,7 @@ public:
     // Incremented by every apply(); lets caches notice new pixels.
     uint64_t version() const { return version_; }
 
-private:
+  private:
     void upload();
     void release();
 

@@ -40,9 +40,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
         // two more tries before it counts as absent.
         if (!displayNamed || attempt == 2) {
             if (error) {
-                if (x && *x) *error = std::string("cannot open X display \"") + x + "\"";
-                else if (wl && *wl) *error = std::string("cannot open Wayland display \"") + wl + "\"";
-                else *error = "DISPLAY and WAYLAND_DISPLAY are not set";
+                if (x && *x)
+                    *error = std::string("cannot open X display \"") + x + "\"";
+                else if (wl && *wl)
+                    *error = std::string("cannot open Wayland display \"") + wl + "\"";
+                else
+                    *error = "DISPLAY and WAYLAND_DISPLAY are not set";
             }
             return nullptr;
         }

@@ -17,7 +17,7 @@ struct ObjectId {
 
 // Slot table of every live engine object; main thread only.
 class ObjectRegistry {
-public:
+  public:
     static ObjectId add(Object* object);
     static void remove(ObjectId id);
     static Object* find(ObjectId id);
@@ -25,7 +25,7 @@ public:
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -33,7 +33,7 @@ public:
 
     ObjectId objectId() const { return id_; }
 
-private:
+  private:
     ObjectId id_;
 };
 

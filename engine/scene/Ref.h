@@ -14,20 +14,19 @@
 namespace engine {
 
 class MissingReference : public std::runtime_error {
-public:
+  public:
     explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target);  // defined below (needs Object)
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const;
     explicit operator bool() const { return get() != nullptr; }
@@ -42,7 +41,7 @@ public:
     bool operator==(const Ref& o) const { return id_ == o.id_; }
     void reset() { id_ = {}; }
 
-private:
+  private:
     static const char* typeName() { return typeid(T).name(); }
     ObjectId id_;
 };

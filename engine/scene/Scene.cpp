@@ -18,8 +18,8 @@ GameObject& Scene::createObject(const std::string& name, GameObject* parent) {
 }
 
 std::unique_ptr<GameObject> Scene::release(GameObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](auto& p) { return p.get() == object; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == object; });
     if (it == objects_.end()) return nullptr;
     std::unique_ptr<GameObject> out = std::move(*it);
     objects_.erase(it);

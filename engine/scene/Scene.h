@@ -9,7 +9,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     ~Scene();
 
@@ -20,7 +20,7 @@ public:
     GameObject& createObject(const std::string& name, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-private:
+  private:
     friend class World;
     std::unique_ptr<GameObject> release(GameObject* object);
     void adopt(std::unique_ptr<GameObject> object);

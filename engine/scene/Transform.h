@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -42,7 +42,7 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     Transform* find(const std::string& childName) const;  // direct child by name
 
-private:
+  private:
     friend class GameObject;
     GameObject& owner_;
     Transform* parent_ = nullptr;

@@ -57,13 +57,39 @@ inline const char* carSoldKey(int carIndex) {
 }
 
 // The whole table, for tools and checks that go over every key.
-inline constexpr std::array<const char*, 34> kAll = {
-    kMoneyAmount,  kGlobalDriftPoints, kBestLevel[0],     kBestLevel[1],     kBestLevel[2],
-    kBestLevel[3], kBestLevel[4],      kBestLevel[5],     kBestLevel[6],     kTrackSold[0],
-    kTrackSold[1], kTrackSold[2],      kTrackSold[3],     kTrackSold[4],     kTrackSold[5],
-    kCarSold[0],   kCarSold[1],        kCarSold[2],       kCarSold[3],       kCarSold[4],
-    kCarSold[5],   kCarSold[6],        kCocheActivar,     kLevelActual,      kMobileControls,
-    kSmoke,        kSmokeCanvasInt,    kPuntosGanados,    kDriftPointsReady, kContadorIntersticial,
-    kNpa,          kDriftAssist,       kControlsHintShown, kGhost};
+inline constexpr std::array<const char*, 34> kAll = {kMoneyAmount,
+                                                     kGlobalDriftPoints,
+                                                     kBestLevel[0],
+                                                     kBestLevel[1],
+                                                     kBestLevel[2],
+                                                     kBestLevel[3],
+                                                     kBestLevel[4],
+                                                     kBestLevel[5],
+                                                     kBestLevel[6],
+                                                     kTrackSold[0],
+                                                     kTrackSold[1],
+                                                     kTrackSold[2],
+                                                     kTrackSold[3],
+                                                     kTrackSold[4],
+                                                     kTrackSold[5],
+                                                     kCarSold[0],
+                                                     kCarSold[1],
+                                                     kCarSold[2],
+                                                     kCarSold[3],
+                                                     kCarSold[4],
+                                                     kCarSold[5],
+                                                     kCarSold[6],
+                                                     kCocheActivar,
+                                                     kLevelActual,
+                                                     kMobileControls,
+                                                     kSmoke,
+                                                     kSmokeCanvasInt,
+                                                     kPuntosGanados,
+                                                     kDriftPointsReady,
+                                                     kContadorIntersticial,
+                                                     kNpa,
+                                                     kDriftAssist,
+                                                     kControlsHintShown,
+                                                     kGhost};
 
 }  // namespace game::keys

@@ -12,7 +12,7 @@ class VehicleController;
 namespace game {
 
 class FollowHeading : public engine::Component {
-public:
+  public:
     float heading = 0.0f;  // degrees, the car's yaw measure; the editor keeps it within −180..180
 
     // The signed turn from `yaw` to `heading`, the shorter way: −180 < d <= 180.
@@ -21,7 +21,7 @@ public:
     void onEnable() override;
     void fixedUpdate() override;
 
-private:
+  private:
     engine::Ref<vehicle::VehicleController> m_vehicle;
 };
 

@@ -18,7 +18,17 @@ void MenuBackNavigation::update() {
     if (backPressedThisFrame()) goBack();
 }
 
+void MenuBackNavigation::addPage(engine::GameObject& root, engine::ClickEvent close) {
+    pages_.push_back(Page{engine::Ref<engine::GameObject>(&root), std::move(close)});
+}
+
 void MenuBackNavigation::goBack() {
+    for (const Page& page : pages_) {
+        if (page.root && page.root->activeInHierarchy()) {
+            page.close.invoke(*this);
+            return;
+        }
+    }
     MenuManager& m = *menu;
     if (quitDialog->activeSelf()) {
         quitNo();

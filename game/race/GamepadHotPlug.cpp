@@ -5,8 +5,6 @@
 
 namespace game {
 
-void GamepadHotPlug::start() { connected_ = engine::Input::gamepadConnected(); }
-
 void GamepadHotPlug::update() {
     const bool now = engine::Input::gamepadConnected();
     if (now == connected_) return;

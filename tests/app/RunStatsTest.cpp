@@ -73,6 +73,10 @@ TEST(StatsJson, EveryKeyInTheDocumentedOrder) {
     s.startupSeconds = 0.4;
     for (double ms : {5.004, 6.004, 7.004}) s.frameMs.add(ms);
     for (double ms : {9.0, 10.0, 40.0}) s.frameWallMs.add(ms);
+    engine::RenderStats frame;
+    frame.drawCalls = 10;
+    frame.triangles = 3001;
+    for (int i = 0; i < 2; ++i) s.render.add(frame);  // a third frame drew nothing
     std::string json = app::statsJson(s, 4);
     const char* keys[] = {"frames",
                           "game_seconds",
@@ -86,7 +90,14 @@ TEST(StatsJson, EveryKeyInTheDocumentedOrder) {
                           "frame_wall_ms_max",
                           "pacer_sleep_seconds",
                           "fixed_steps",
-                          "peak_rss_mb"};
+                          "peak_rss_mb",
+                          "draw_calls",
+                          "triangles",
+                          "shader_changes",
+                          "texture_binds",
+                          "mesh_binds",
+                          "mesh_renderers",
+                          "culled"};
     std::string pattern = "\\{";
     for (const char* k : keys)
         pattern += std::string(pattern.size() > 2 ? "," : "") + "\"" + k + "\":[0-9.]+";
@@ -95,6 +106,9 @@ TEST(StatsJson, EveryKeyInTheDocumentedOrder) {
     EXPECT_NE(json.find("\"frame_wall_ms_max\":40.000"), std::string::npos) << json;
     EXPECT_NE(json.find("\"frame_ms_p50\":6.005"), std::string::npos) << json;
     EXPECT_NE(json.find("\"fixed_steps\":4,"), std::string::npos) << json;
+    // The renderer's counts are per frame.
+    EXPECT_NE(json.find("\"draw_calls\":6.7,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"triangles\":2001,"), std::string::npos) << json;
 }
 
 }  // namespace

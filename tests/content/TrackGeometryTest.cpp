@@ -142,6 +142,51 @@ TEST_P(TrackGeometry, SolidPropsKeepOffTheRoad) {
     }
 }
 
+// The coarse ground drawn from afar: the same area as the fine tile, nothing facing down, every
+// point of the tile's outline kept (a finer neighbour meets it without a crack), far fewer
+// triangles.
+TEST_P(TrackGeometry, CoarseGroundTilesCoverTheFineOnesWithoutCracks) {
+    const TrackData& t = track();
+    const content::TrackTerrain terrain(t);
+    const auto fine = terrain.meshes(t.look);
+    auto area = [](const engine::Mesh& m) {
+        double sum = 0.0;
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            const Vec3 a = m.vertices[m.indices[i]].position,
+                       b = m.vertices[m.indices[i + 1]].position,
+                       c = m.vertices[m.indices[i + 2]].position;
+            const Vec3 n = glm::cross(b - a, c - a);
+            EXPECT_GT(n.y, 0.0f) << m.name << " triangle " << i / 3 << " faces down";
+            sum += 0.5 * double(n.y);
+        }
+        return sum;
+    };
+    for (int step : {2, 4}) {
+        const auto coarse = terrain.coarseMeshes(t.look, step);
+        ASSERT_EQ(coarse.size(), fine.size()) << "step " << step;
+        size_t fineTriangles = 0, coarseTriangles = 0;
+        for (size_t i = 0; i + 1 < fine.size(); ++i) {  // the last is the far ground
+            const engine::Mesh &f = fine[i], &c = coarse[i];
+            ASSERT_NEAR(area(c), area(f), 1e-3 * area(f)) << "tile " << i << " step " << step;
+            const engine::Bounds& b = f.bounds();
+            for (const engine::Vertex& v : f.vertices) {
+                const Vec3 p = v.position;
+                const bool onOutline =
+                    std::abs(p.x - b.min.x) < 1e-3f || std::abs(p.x - b.max.x) < 1e-3f ||
+                    std::abs(p.z - b.min.z) < 1e-3f || std::abs(p.z - b.max.z) < 1e-3f;
+                if (!onOutline) continue;
+                ASSERT_TRUE(std::any_of(
+                    c.vertices.begin(), c.vertices.end(),
+                    [&](const engine::Vertex& w) { return glm::length(w.position - p) < 1e-4f; }))
+                    << "tile " << i << " step " << step << " lost an outline point";
+            }
+            fineTriangles += f.triangleCount();
+            coarseTriangles += c.triangleCount();
+        }
+        EXPECT_LT(coarseTriangles * 10, fineTriangles * (step == 2 ? 6 : 3)) << "step " << step;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackGeometry, ::testing::Range(0, 7),
                          testsupport::NumberedFromOne{"Track"});
 

@@ -36,6 +36,16 @@ TEST(ControlBindings, AKeyHeldByAnotherActionSwaps) {
     EXPECT_EQ(b.problem(), "");
 }
 
+// What hints show for an action's keys follows the bindings.
+TEST(ControlBindings, KeysTextFollowsTheBindings) {
+    ControlBindings b = ControlBindings::defaults();
+    EXPECT_EQ(b.keysText(Action::Throttle), "Up/W");
+    EXPECT_EQ(b.keysText(Action::Handbrake), "Space");
+    EXPECT_EQ(b.keysText(Action::Pause), "Escape/P");
+    b.assignKey(Action::Throttle, 1, Key::I);
+    EXPECT_EQ(b.keysText(Action::Throttle), "Up/I");
+}
+
 TEST(ControlBindings, AFreeKeyTakesTheSlotWithoutASwap) {
     ControlBindings b = ControlBindings::defaults();
     auto r = b.assignKey(Action::Throttle, 1, Key::I);

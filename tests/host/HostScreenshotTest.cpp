@@ -53,7 +53,8 @@ void buildScene(Scene& s) {
     cam.addComponent<Camera>();
     // From a corner, so two faces of the box show, lit differently by the sun.
     cam.transform().localPosition = Vec3(6, 4, 8);
-    cam.transform().localRotation = glm::quatLookAt(glm::normalize(Vec3(0, 1.5f, 0) - Vec3(6, 4, 8)), kUp);
+    cam.transform().localRotation =
+        glm::quatLookAt(glm::normalize(Vec3(0, 1.5f, 0) - Vec3(6, 4, 8)), kUp);
 
     GameObject& sun = s.createObject("Sun");
     sun.addComponent<SunLight>().setDirection(glm::normalize(Vec3(-0.4f, -1.0f, -0.5f)));
@@ -72,20 +73,23 @@ void buildScene(Scene& s) {
     for (int x = 0; x < 2; ++x)
         for (int y = 0; y < 2; ++y) tex->setPixel(x, y, Color(0.1f, 0.2f, 1.0f));
     tex->apply();
-    Image& img = UiFactory::image(canvas.gameObject(), "Swatch", Vec2(0, 1), Vec2(40, -40), Vec2(160, 160));
+    Image& img =
+        UiFactory::image(canvas.gameObject(), "Swatch", Vec2(0, 1), Vec2(40, -40), Vec2(160, 160));
     img.texture = tex;
     UiFactory::text(canvas.gameObject(), "Title", "Drift Zones 42º", Vec2(0.5f, 1), Vec2(0, -40),
                     Vec2(600, 60), 40);
-    UiFactory::button(canvas.gameObject(), "ButtonOn", "On", Vec2(1, 0), Vec2(-140, 60), Vec2(220, 80));
-    Button& off = UiFactory::button(canvas.gameObject(), "ButtonOff", "Off", Vec2(1, 0), Vec2(-140, 170),
-                                    Vec2(220, 80));
+    UiFactory::button(canvas.gameObject(), "ButtonOn", "On", Vec2(1, 0), Vec2(-140, 60),
+                      Vec2(220, 80));
+    Button& off = UiFactory::button(canvas.gameObject(), "ButtonOff", "Off", Vec2(1, 0),
+                                    Vec2(-140, 170), Vec2(220, 80));
     off.interactable = false;
 }
 }  // namespace
 
 TEST(HostWindow, DrawsTheSceneAndItsWidgets) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
-    auto dir = std::filesystem::temp_directory_path() / ("drift-host-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("drift-host-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     EngineConfig config;
     config.dataDir = dir.string();
@@ -113,7 +117,8 @@ TEST(HostWindow, DrawsTheSceneAndItsWidgets) {
     std::vector<int> reds;
     for (int y = 200; y < 600; ++y)
         for (int x = 340; x < 940; ++x)
-            if (Pixel p = png.at(x, y); p.r > 2 * p.g + 20 && p.r > 2 * p.b + 20) reds.push_back(p.r);
+            if (Pixel p = png.at(x, y); p.r > 2 * p.g + 20 && p.r > 2 * p.b + 20)
+                reds.push_back(p.r);
     ASSERT_GT(reds.size(), 20000u) << "the box is in view";
     std::sort(reds.begin(), reds.end());
     EXPECT_GE(reds[reds.size() * 9 / 10] - reds[reds.size() / 10], 8) << "the box is shaded";

@@ -79,6 +79,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, BackKey,
                                                     {"MainMenuCanvas", "QuitDialog"}}),
                          [](const auto& info) { return info.param.name; });
 
+// A page opened over the settings closes through its own close action, and only that page.
+TEST_F(MenuTestBase, BackClosesAPageOverTheSettingsFirst) {
+    store(keys::kSmokeCanvasInt, 1);
+    openMenu();
+    auto& back = *find("MenuBackNavigation").getComponent<game::MenuBackNavigation>();
+    engine::GameObject& page = app.world.createObject("KeysPage");
+    int closes = 0;
+    engine::ClickEvent close;
+    close.add([&] {
+        ++closes;
+        page.setActive(false);
+    });
+    back.addPage(page, std::move(close));
+    page.setActive(false);
+    menu().openSettingsCanvas();
+    page.setActive(true);
+    back.goBack();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(page.activeSelf());
+    EXPECT_TRUE(active("SettingsCanvas")) << "the settings stay under a closed page";
+    back.goBack();
+    EXPECT_EQ(closes, 1) << "an inactive page is passed over";
+    EXPECT_TRUE(active("MainMenuCanvas"));
+}
+
 TEST_F(MenuTestBase, BackOnTheSmokeQuestionLeavesItUp) {
     openMenu();
     ASSERT_TRUE(active("SmokeCanvas"));

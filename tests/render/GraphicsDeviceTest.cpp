@@ -19,7 +19,8 @@ TEST(GraphicsDevice, SoftwareRasterizersAreRecognised) {
         {"NVIDIA GeForce GTX 1660/PCIe/SSE2", false},
         {"Adreno (TM) 640", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(GraphicsDevice::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
+    for (const Case& c : cases)
+        EXPECT_EQ(GraphicsDevice::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
 }
 
 TEST(GraphicsDevice, OnlyTheVersionLineDiffersBetweenDesktopAndEs) {
@@ -33,6 +34,4 @@ TEST(GraphicsDevice, OnlyTheVersionLineDiffersBetweenDesktopAndEs) {
     }
 }
 
-TEST(GraphicsDevice, NoContextUntilAWindowMakesOne) {
-    EXPECT_FALSE(GraphicsDevice::active());
-}
+TEST(GraphicsDevice, NoContextUntilAWindowMakesOne) { EXPECT_FALSE(GraphicsDevice::active()); }

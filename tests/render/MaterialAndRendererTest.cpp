@@ -84,7 +84,8 @@ TEST(MeshRenderer, WorldBoundsFollowTheTransform) {
     GameObject& o = world.createObject("Crate");
     o.transform().localPosition = {10, 2, -3};
     o.transform().localScale = {2, 2, 2};
-    auto& r = o.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::box({1, 1, 1})), nullptr);
+    auto& r =
+        o.addComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::box({1, 1, 1})), nullptr);
     Bounds b = r.worldBounds();
     EXPECT_NEAR(b.min.x, 9.0f, 1e-5f);
     EXPECT_NEAR(b.max.y, 3.0f, 1e-5f);
@@ -92,12 +93,34 @@ TEST(MeshRenderer, WorldBoundsFollowTheTransform) {
     EXPECT_TRUE(r.materials.empty());
 }
 
+// The stand-ins are listed out of order on purpose: the coarsest that applies wins, not the last.
+TEST(MeshRenderer, DrawsTheCoarsestStandInThatAppliesAtADistance) {
+    auto fine = std::make_shared<Mesh>("fine"), half = std::make_shared<Mesh>("half"),
+         quarter = std::make_shared<Mesh>("quarter");
+    MeshRenderer r(fine, std::shared_ptr<Material>());
+    r.lods.push_back({quarter, 300.0f});
+    r.lods.push_back({half, 100.0f});
+    struct Case {
+        float distance;
+        const Mesh* expected;
+    };
+    for (const Case& c :
+         {Case{0.0f, fine.get()}, Case{99.9f, fine.get()}, Case{100.0f, half.get()},
+          Case{299.0f, half.get()}, Case{300.0f, quarter.get()}, Case{5000.0f, quarter.get()}})
+        EXPECT_EQ(r.meshAt(c.distance), c.expected) << "at " << c.distance << " m";
+    r.lods.clear();
+    EXPECT_EQ(r.meshAt(5000.0f), fine.get()) << "no stand-ins: always the mesh";
+}
+
 TEST(NullRenderer, CountsWhatAWindowWouldDrawAndDrawsNothing) {
     World world;
     auto mesh = std::make_shared<Mesh>(MeshBuilder::box({1, 1, 1}));
     auto& shown = world.createObject("Shown").addComponent<MeshRenderer>(mesh, nullptr);
     shown.castsBlobShadow = true;
-    world.createObject("Hidden").addComponent<MeshRenderer>(mesh, nullptr).gameObject().setActive(false);
+    world.createObject("Hidden")
+        .addComponent<MeshRenderer>(mesh, nullptr)
+        .gameObject()
+        .setActive(false);
     auto& smoke = world.createObject("Smoke").addComponent<ParticleEmitter>();
     smoke.emit({0, 0, 0}, {0, 1, 0}, 0.5f, 1.0f, {});
     smoke.emit({0, 0, 0}, {0, 1, 0}, 0.5f, 1.0f, {});
@@ -147,9 +170,9 @@ TEST(Renderer, FlatGroundProbeFindsTheGroundBelowOnly) {
         bool hit;
     } cases[] = {
         {{5, 3, -1}, 20, true},
-        {{5, 2, -1}, 20, true},     // standing on it
-        {{5, 1.9f, -1}, 20, false}, // below the ground
-        {{5, 30, -1}, 20, false},   // too high above it
+        {{5, 2, -1}, 20, true},      // standing on it
+        {{5, 1.9f, -1}, 20, false},  // below the ground
+        {{5, 30, -1}, 20, false},    // too high above it
     };
     for (const Case& c : cases) {
         GroundHit hit;

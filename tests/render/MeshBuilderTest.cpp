@@ -36,9 +36,12 @@ void expectConsistent(const Mesh& m) {
 // For a convex shape centred on the origin, every face points away from the centre.
 void expectOutward(const Mesh& m) {
     for (size_t t = 0; t < m.triangleCount(); ++t) {
-        Vec3 centroid = (m.vertices[m.indices[t * 3]].position + m.vertices[m.indices[t * 3 + 1]].position +
-                         m.vertices[m.indices[t * 3 + 2]].position) / 3.0f;
-        EXPECT_GT(glm::dot(faceNormal(m, t), centroid), 0.0f) << "triangle " << t << " points inward";
+        Vec3 centroid =
+            (m.vertices[m.indices[t * 3]].position + m.vertices[m.indices[t * 3 + 1]].position +
+             m.vertices[m.indices[t * 3 + 2]].position) /
+            3.0f;
+        EXPECT_GT(glm::dot(faceNormal(m, t), centroid), 0.0f)
+            << "triangle " << t << " points inward";
     }
 }
 
@@ -153,7 +156,8 @@ TEST(MeshBuilder, StripKeepsItsWidthAroundACorner) {
     for (const Vertex& v : m.vertices) {
         const Vec3& p = v.position;
         if (v.uv.x == 0.5f) {
-            EXPECT_TRUE(std::abs(p.x) < 1e-4f || std::abs(p.z + 20.0f) < 1e-4f) << p.x << "," << p.z;
+            EXPECT_TRUE(std::abs(p.x) < 1e-4f || std::abs(p.z + 20.0f) < 1e-4f)
+                << p.x << "," << p.z;
             continue;
         }
         const float offLeg1 = std::abs(std::abs(p.x) - 3.0f);

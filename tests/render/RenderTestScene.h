@@ -60,7 +60,8 @@ struct RenderTestScene {
         const Vec3 sky = Vec3(sun->ambientSky.r, sun->ambientSky.g, sun->ambientSky.b);
         const Vec3 gnd = Vec3(sun->ambientGround.r, sun->ambientGround.g, sun->ambientGround.b);
         const Vec3 ambient = glm::mix(gnd, sky, normal.y * 0.5f + 0.5f) * sun->ambientIntensity;
-        const Vec3 sunRgb = Vec3(sun->sunColor.r, sun->sunColor.g, sun->sunColor.b) * sun->sunIntensity;
+        const Vec3 sunRgb =
+            Vec3(sun->sunColor.r, sun->sunColor.g, sun->sunColor.b) * sun->sunIntensity;
         const float ndl = std::max(0.0f, glm::dot(normal, towardSun));
         // Lit in linear light with gamma 2: squared colour in, square root out.
         const Vec3 base = Vec3(albedo.r, albedo.g, albedo.b) * Vec3(albedo.r, albedo.g, albedo.b);

@@ -2,10 +2,10 @@
 // whose expected values follow from the scene's materials and light. Needs a display (CTest runs
 // these under xvfb-run); without one they skip.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/render/ForwardRenderer.h"
 #include "engine/render/Gizmos.h"
@@ -30,7 +30,8 @@ Vec3 pixel(const ImageRgba& img, int x, int y) {
 }
 
 std::string show(const Vec3& c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
 }
 
 struct ScreenshotTest : ::testing::Test {
@@ -99,9 +100,10 @@ struct ScreenshotTest : ::testing::Test {
         const auto& s = *scene;
         const float top = RenderTestScene::kBoxLift + RenderTestScene::kBoxSize.y;
         const float front = RenderTestScene::kBoxSize.z * 0.5f;
-        expectNear(at(img, {0.3f, top, 0.2f}), s.litColour(RenderTestScene::kBoxColor, kUp), "box top");
-        expectNear(at(img, {-0.2f, top - 0.5f, front}), s.litColour(RenderTestScene::kBoxColor, {0, 0, 1}),
-                   "box front");
+        expectNear(at(img, {0.3f, top, 0.2f}), s.litColour(RenderTestScene::kBoxColor, kUp),
+                   "box top");
+        expectNear(at(img, {-0.2f, top - 0.5f, front}),
+                   s.litColour(RenderTestScene::kBoxColor, {0, 0, 1}), "box front");
         const Vec3 openGround = s.litColour(RenderTestScene::kGroundColor, kUp);
         expectNear(at(img, {4.5f, 0.0f, 1.0f}), openGround, "sunlit ground");
         // Below the floating box: the blob shadow darkens the ground by its strength there.
@@ -113,11 +115,14 @@ struct ScreenshotTest : ::testing::Test {
         const Vec3 zenith(s.sun->skyZenith.r, s.sun->skyZenith.g, s.sun->skyZenith.b);
         const Vec3 horizon(s.sun->skyHorizon.r, s.sun->skyHorizon.g, s.sun->skyHorizon.b);
         const Vec3 skyTop = pixel(img, img.width / 2, img.height - 1);
-        const float horizonRow = scene->camera->worldToScreenPoint({0, 3, -1400}, {img.width, img.height}).y;
+        const float horizonRow =
+            scene->camera->worldToScreenPoint({0, 3, -1400}, {img.width, img.height}).y;
         const Vec3 skyLow = pixel(img, img.width / 2, static_cast<int>(horizonRow) + 3);
         for (int c = 0; c < 3; ++c) {
-            EXPECT_GE(skyTop[c], std::min(zenith[c], horizon[c]) - kTolerance) << "sky top " << show(skyTop);
-            EXPECT_LE(skyTop[c], std::max(zenith[c], horizon[c]) + kTolerance) << "sky top " << show(skyTop);
+            EXPECT_GE(skyTop[c], std::min(zenith[c], horizon[c]) - kTolerance)
+                << "sky top " << show(skyTop);
+            EXPECT_LE(skyTop[c], std::max(zenith[c], horizon[c]) + kTolerance)
+                << "sky top " << show(skyTop);
         }
         EXPECT_LT(glm::distance(skyTop, zenith), glm::distance(skyLow, zenith))
             << "top " << show(skyTop) << " low " << show(skyLow);
@@ -137,7 +142,8 @@ TEST_F(ScreenshotTest, LitBoxOnGroundUnderSkyShowsExpectedColours) {
 
     // The screenshot file holds the same picture, top row first.
     const auto path = (std::filesystem::temp_directory_path() /
-                       ("drift_screenshot_" + std::to_string(::getpid()) + ".png")).string();
+                       ("drift_screenshot_" + std::to_string(::getpid()) + ".png"))
+                          .string();
     std::string why;
     ASSERT_TRUE(renderer->screenshot(path, &why)) << why;
     ImageRgba file;
@@ -151,7 +157,8 @@ TEST_F(ScreenshotTest, PaintChangeShowsInTheNextFrame) {
     scene->boxMaterial->setColor({0.1f, 0.2f, 0.9f, 1.0f});
     ImageRgba img = frame();
     const float top = RenderTestScene::kBoxLift + RenderTestScene::kBoxSize.y;
-    expectNear(at(img, {0.3f, top, 0.2f}), scene->litColour({0.1f, 0.2f, 0.9f, 1.0f}, kUp), "repainted top");
+    expectNear(at(img, {0.3f, top, 0.2f}), scene->litColour({0.1f, 0.2f, 0.9f, 1.0f}, kUp),
+               "repainted top");
 }
 
 TEST_F(ScreenshotTest, EmissiveAndUnlitMaterialsIgnoreTheSun) {
@@ -171,7 +178,8 @@ TEST_F(ScreenshotTest, GlossyPaintAddsTheSunsHighlight) {
     const float top = RenderTestScene::kBoxLift + RenderTestScene::kBoxSize.y;
     const Vec3 matte = scene->litColour(RenderTestScene::kBoxColor, {0, 0, 1});
     const Vec3 glossy = at(img, {-0.2f, top - 0.5f, 1.0f});
-    for (int c = 0; c < 3; ++c) EXPECT_GT(glossy[c], matte[c] + 0.03f) << show(glossy) << " vs " << show(matte);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GT(glossy[c], matte[c] + 0.03f) << show(glossy) << " vs " << show(matte);
 }
 
 TEST_F(ScreenshotTest, FogPullsDistantGroundTowardsTheFogColour) {
@@ -181,7 +189,7 @@ TEST_F(ScreenshotTest, FogPullsDistantGroundTowardsTheFogColour) {
     ImageRgba img = frame();
     const Vec3 fog(scene->sun->fogColor.r, scene->sun->fogColor.g, scene->sun->fogColor.b);
     const Vec3 lit = scene->litColour(RenderTestScene::kGroundColor, kUp);
-    const Vec3 near = at(img, {4.5f, 0.0f, 1.0f});   // 8 m away: before the fog starts
+    const Vec3 near = at(img, {4.5f, 0.0f, 1.0f});    // 8 m away: before the fog starts
     const Vec3 far = at(img, {0.0f, 0.0f, -150.0f});  // 158 m away
     expectNear(near, lit, "ground before the fog");
     // Fog grows with the view depth (about 158 m here): 1 - e^(-0.01 * (158 - 10)) = 77 % of the
@@ -217,8 +225,18 @@ TEST_F(ScreenshotTest, RequestedScreenshotHoldsTheCompleteFrameWrittenAtTheSwap)
     const auto bad = (dir / "drift-no-such-folder" / "shot.png").string();
     std::vector<std::pair<bool, std::string>> outcomes;
     std::string why;
-    ASSERT_TRUE(renderer->requestScreenshot(path, [&](bool ok, const std::string& e) { outcomes.push_back({ok, e}); }, &why));
-    ASSERT_TRUE(renderer->requestScreenshot(bad, [&](bool ok, const std::string& e) { outcomes.push_back({ok, e}); }, &why));
+    ASSERT_TRUE(renderer->requestScreenshot(
+        path,
+        [&](bool ok, const std::string& e) {
+            outcomes.push_back({ok, e});
+        },
+        &why));
+    ASSERT_TRUE(renderer->requestScreenshot(
+        bad,
+        [&](bool ok, const std::string& e) {
+            outcomes.push_back({ok, e});
+        },
+        &why));
     EXPECT_FALSE(std::filesystem::exists(path));  // not before the frame is complete
     window->swap();
     ASSERT_EQ(outcomes.size(), 2u);

@@ -102,8 +102,15 @@ TEST(Texture2D, WritesOutsideAreIgnored) {
 // A 1×1 swatch holds exactly the palette's 8-bit colours.
 TEST(Texture2D, OneByOneSwatchRoundTripsEightBitColours) {
     const Color palette[] = {
-        {1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 1}, {1, 235 / 255.0f, 4 / 255.0f, 1},
-        {1, 106 / 255.0f, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {0.2f, 0.4f, 0.6f, 0.8f},
+        {1, 0, 0, 1},
+        {0, 1, 0, 1},
+        {1, 1, 1, 1},
+        {0, 0, 0, 1},
+        {1, 235 / 255.0f, 4 / 255.0f, 1},
+        {1, 106 / 255.0f, 0, 1},
+        {0, 1, 1, 1},
+        {1, 0, 1, 1},
+        {0.2f, 0.4f, 0.6f, 0.8f},
     };
     Texture2D swatch(1, 1);
     for (const Color& c : palette) {
@@ -146,8 +153,8 @@ TEST(Texture2D, PngFileStoresTheTopRowFirstAndLoadsBackBottomLeft) {
     ASSERT_NE(raw, nullptr);
     ASSERT_EQ(w, 6);
     ASSERT_EQ(h, 5);
-    EXPECT_EQ(raw[0], 0);      // file row 0, column 0 = texture (0, 4): red = x = 0
-    EXPECT_EQ(raw[1], 4);      // green = y = 4
+    EXPECT_EQ(raw[0], 0);  // file row 0, column 0 = texture (0, 4): red = x = 0
+    EXPECT_EQ(raw[1], 4);  // green = y = 4
     const size_t lastRow = static_cast<size_t>(4) * 6 * 4 + 5 * 4;  // file (5, 4) = texture (5, 0)
     EXPECT_EQ(raw[lastRow + 0], 5);
     EXPECT_EQ(raw[lastRow + 1], 0);

@@ -37,9 +37,9 @@ TEST(FrameOrder, PhasesRunInTheDocumentedOrder) {
     f.loadScene("S", [](Scene& s) { s.createObject("A").addComponent<PhaseRecorder>(); });
     f.frames(1);
     // The zero-delay call scheduled in start() is due after this frame's update.
-    EXPECT_EQ(g_order, (std::vector<std::string>{"input", "start", "fixedUpdate", "physics", "update",
-                                                 "invoke", "lateUpdate", "render", "ui", "gui",
-                                                 "endFrame"}));
+    EXPECT_EQ(g_order, (std::vector<std::string>{"input", "start", "fixedUpdate", "physics",
+                                                 "update", "invoke", "lateUpdate", "render", "ui",
+                                                 "gui", "endFrame"}));
     g_order.clear();
     f.frames(1);
     EXPECT_EQ(g_order, (std::vector<std::string>{"input", "fixedUpdate", "physics", "update",
@@ -55,10 +55,10 @@ TEST(FrameOrder, FixedStepsFollowScaledTime) {
         uint64_t expectedSteps;
     };
     const Case cases[] = {
-        {1.0f / 60, 1.0f, 60, 60},   // one step a frame, exactly
-        {1.0f / 30, 1.0f, 30, 60},   // two a frame
-        {1.0f / 144, 1.0f, 144, 60}, // most frames none
-        {1.0f / 60, 0.0f, 60, 0},    // frozen time: no physics
+        {1.0f / 60, 1.0f, 60, 60},    // one step a frame, exactly
+        {1.0f / 30, 1.0f, 30, 60},    // two a frame
+        {1.0f / 144, 1.0f, 144, 60},  // most frames none
+        {1.0f / 60, 0.0f, 60, 0},     // frozen time: no physics
         {1.0f / 60, 0.5f, 60, 30},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string>* g_log = nullptr;
 
 class Recorder : public Component {
-public:
+  public:
     void awake() override { rec("awake"); }
     void onEnable() override { rec("onEnable"); }
     void start() override { rec("start"); }
@@ -20,12 +20,12 @@ public:
     void onDisable() override { rec("onDisable"); }
     void onDestroy() override { rec("onDestroy"); }
 
-private:
+  private:
     void rec(const char* hook) { g_log->push_back(gameObject().name + "." + hook); }
 };
 
 class Destroyer : public Component {
-public:
+  public:
     Ref<GameObject> victim;
     void update() override { destroy(*victim); }
 };
@@ -114,7 +114,8 @@ TEST_F(LifecycleTest, DestroyedMidFrameFinishesTheFrameThenGoes) {
 
 TEST_F(LifecycleTest, SurvivorKeepsRunningAcrossALoadOthersAreDestroyed) {
     testsupport::HeadlessFixture f;
-    int second = f.world.addScene("Second", [](Scene& s) { s.createObject("B").addComponent<Recorder>(); });
+    int second =
+        f.world.addScene("Second", [](Scene& s) { s.createObject("B").addComponent<Recorder>(); });
     GameObject* keep = nullptr;
     f.loadScene("First", [&](Scene& s) {
         keep = &s.createObject("K");
@@ -128,8 +129,8 @@ TEST_F(LifecycleTest, SurvivorKeepsRunningAcrossALoadOthersAreDestroyed) {
     f.frames(1);
     Hooks h = take();
     // The frame runs for both, then the load destroys A and builds B; K is untouched.
-    Hooks expected = {"K.fixedUpdate", "A.fixedUpdate", "K.update", "A.update", "K.lateUpdate",
-                      "A.lateUpdate", "A.onDisable", "A.onDestroy", "B.awake", "B.onEnable"};
+    Hooks expected = {"K.fixedUpdate", "A.fixedUpdate", "K.update",    "A.update", "K.lateUpdate",
+                      "A.lateUpdate",  "A.onDisable",   "A.onDestroy", "B.awake",  "B.onEnable"};
     EXPECT_EQ(h, expected);
     f.frames(1);
     EXPECT_EQ(take(), (Hooks{"B.start", "K.fixedUpdate", "B.fixedUpdate", "K.update", "B.update",

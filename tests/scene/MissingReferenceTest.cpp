@@ -35,10 +35,8 @@ TEST(MissingReference, StopsTheCallbackAtThatStepOnly) {
         bool completes;
     };
     const Case cases[] = {
-        {"all references set", true, 1, 0, true},
-        {"empty reference", false, 1, 0, false},
-        {"index past the end", true, 1, 1, false},
-        {"negative index", true, 1, -1, false},
+        {"all references set", true, 1, 0, true},  {"empty reference", false, 1, 0, false},
+        {"index past the end", true, 1, 1, false}, {"negative index", true, 1, -1, false},
         {"empty list", true, 0, 0, false},
     };
     for (const Case& c : cases) {

@@ -11,10 +11,11 @@
 namespace testsupport {
 
 class HeadlessFixture {
-public:
+  public:
     HeadlessFixture() : loop(world) { engine::Input::reset(); }
     // Adds a scene to the build list and loads it at once.
-    engine::Scene& loadScene(const std::string& name, engine::SceneBuilder builder = [](engine::Scene&) {}) {
+    engine::Scene& loadScene(
+        const std::string& name, engine::SceneBuilder builder = [](engine::Scene&) {}) {
         int index = world.addScene(name, std::move(builder));
         world.loadSceneNow(index);
         return *world.activeScene();

@@ -8,7 +8,7 @@
 namespace vehicle_test {
 
 class CarRig {
-public:
+  public:
     virtual ~CarRig() = default;
     // Puts the car at rest on its wheels at `position` (ground level), heading `yaw` degrees,
     // rolling forward at `speed` m/s.

@@ -55,11 +55,11 @@ TEST(EngineModel, IdleGovernorAndLimiter) {
     p.idleRpm = 900.0f;
     p.redlineRpm = 7000.0f;
     vehicle::EngineModel e(p);
-    EXPECT_NEAR(e.netTorque(900.0f, 0.0f), 0.0f, 0.5f);     // balanced at idle
-    EXPECT_GT(e.netTorque(700.0f, 0.0f), 20.0f);            // pulls back up
-    EXPECT_LT(e.netTorque(3000.0f, 0.0f), 0.0f);            // engine braking off throttle
+    EXPECT_NEAR(e.netTorque(900.0f, 0.0f), 0.0f, 0.5f);  // balanced at idle
+    EXPECT_GT(e.netTorque(700.0f, 0.0f), 20.0f);         // pulls back up
+    EXPECT_LT(e.netTorque(3000.0f, 0.0f), 0.0f);         // engine braking off throttle
     EXPECT_NEAR(e.netTorque(4000.0f, 1.0f), e.curveTorque(4000.0f), 1e-3f);
-    EXPECT_LT(e.netTorque(7001.0f, 1.0f), 0.0f);            // fuel cut at the redline
+    EXPECT_LT(e.netTorque(7001.0f, 1.0f), 0.0f);  // fuel cut at the redline
 }
 
 TEST(Gearbox, ShiftsUpNearRedlineAndDownLowInTheBand) {
@@ -120,7 +120,8 @@ TEST(Drivetrain, LockedDifferentialAndClutchDriveBothRearWheels) {
     for (int i = 0; i < 8; ++i) dt.solve(1.0f / 480.0f, w);
     EXPECT_NEAR(w[2].omega, w[3].omega, 0.05f * omega);
     EXPECT_GT(dt.clutchTorque(), 0.0f);
-    EXPECT_NEAR(dt.engineRpm(), (w[2].omega + w[3].omega) * 0.5f * dt.gearbox().ratio() * 9.5493f, 30.0f);
+    EXPECT_NEAR(dt.engineRpm(), (w[2].omega + w[3].omega) * 0.5f * dt.gearbox().ratio() * 9.5493f,
+                30.0f);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace vehicle_test {
 
 using engine::Vec3;
 
-EngineCarRig::EngineCarRig(const vehicle::CarSetup& setup, float frameTime) : frameTime_(frameTime) {
+EngineCarRig::EngineCarRig(const vehicle::CarSetup& setup, float frameTime)
+    : frameTime_(frameTime) {
     world_ = std::make_unique<engine::World>();
     physics_ = std::make_unique<engine::PhysicsWorld>();
     world_->addSubsystem(physics_.get());

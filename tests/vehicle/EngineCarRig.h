@@ -12,7 +12,7 @@
 namespace vehicle_test {
 
 class EngineCarRig : public CarRig {
-public:
+  public:
     explicit EngineCarRig(const vehicle::CarSetup& setup, float frameTime = 1.0f / 60.0f);
     ~EngineCarRig() override;
 
@@ -28,7 +28,7 @@ public:
     engine::World& world() { return *world_; }
     uint64_t physicsSteps() const { return world_->clock.fixedSteps; }
 
-private:
+  private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::GameLoop> loop_;

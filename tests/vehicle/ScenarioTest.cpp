@@ -16,7 +16,7 @@ using vehicle_test::loadCar;
 struct Ranges {
     const char* name;
     int car;
-    float skidLo, skidHi;  // g
+    float skidLo, skidHi;    // g
     float accelLo, accelHi;  // s
 };
 
@@ -40,7 +40,8 @@ TEST_P(CarScenario, ZeroToHundredWithUpshiftsOnly) {
     EXPECT_TRUE(r.upshiftsOnly);
     ASSERT_FALSE(r.gears.empty());
     EXPECT_EQ(r.gears.front(), 1);
-    for (float rpm : r.shiftRpms) EXPECT_NEAR(rpm, setup.engine.redlineRpm, 0.05f * setup.engine.redlineRpm);
+    for (float rpm : r.shiftRpms)
+        EXPECT_NEAR(rpm, setup.engine.redlineRpm, 0.05f * setup.engine.redlineRpm);
     EXPECT_LE(r.maxRpm, setup.engine.redlineRpm + 50.0f);
 }
 
@@ -62,8 +63,8 @@ TEST_P(CarScenario, SustainedDriftOnThrottleAndCounterSteer) {
     EXPECT_GE(r.meanKmh, 40.0f);
     EXPECT_LE(r.meanKmh, 80.0f);
     EXPECT_TRUE(r.counterSteered);
-    EXPECT_LT(r.meanSteer, -10.0f);  // clearly out of this right-hand turn
-    EXPECT_GT(r.meanRearSlip, 0.1f); // held on wheelspin, not sliding rubber
+    EXPECT_LT(r.meanSteer, -10.0f);   // clearly out of this right-hand turn
+    EXPECT_GT(r.meanRearSlip, 0.1f);  // held on wheelspin, not sliding rubber
     EXPECT_FALSE(r.spun);
 }
 
@@ -86,9 +87,10 @@ TEST_P(CarScenario, StaysPutAtIdle) {
     EXPECT_EQ(rig.model().drivetrain().gear(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cars, CarScenario,
-                         testing::Values(Ranges{"Starter", vehicle_test::kStarterCar, 0.75f, 0.85f, 9.0f, 13.0f},
-                                         Ranges{"Sports", vehicle_test::kSportsCar, 0.85f, 1.00f, 5.5f, 7.5f}),
-                         [](const testing::TestParamInfo<Ranges>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cars, CarScenario,
+    testing::Values(Ranges{"Starter", vehicle_test::kStarterCar, 0.75f, 0.85f, 9.0f, 13.0f},
+                    Ranges{"Sports", vehicle_test::kSportsCar, 0.85f, 1.00f, 5.5f, 7.5f}),
+    [](const testing::TestParamInfo<Ranges>& i) { return std::string(i.param.name); });
 
 }  // namespace

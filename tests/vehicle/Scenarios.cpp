@@ -122,7 +122,8 @@ BrakeResult brake100To0(CarRig& rig) {
     return out;
 }
 
-DriftResult sustainedDrift(CarRig& rig, float targetAngle, float targetKmh, bool assists, const DriftGains& gains) {
+DriftResult sustainedDrift(CarRig& rig, float targetAngle, float targetKmh, bool assists,
+                           const DriftGains& gains) {
     auto& model = rig.model();
     model.assists = assists;
     const float maxSteer = model.setup().steering.maxSteerAngle;
@@ -160,16 +161,20 @@ DriftResult sustainedDrift(CarRig& rig, float targetAngle, float targetKmh, bool
             const auto& w = model.wheels();
             const Vec3 axle = s.rotation * (0.5f * (w[0].hardpoint + w[1].hardpoint));
             const Vec3 vf = s.velocity + glm::cross(s.angularVelocity, axle);
-            const float travel = std::atan2(glm::dot(vf, right), std::max(glm::dot(vf, fwd), 0.1f)) * kDeg;
+            const float travel =
+                std::atan2(glm::dot(vf, right), std::max(glm::dot(vf, fwd), 0.1f)) * kDeg;
             const float err = angle - targetAngle;
-            const float slip = std::clamp(gains.steerBias - gains.steerP * err - gains.steerD * angleRate, -10.0f, 10.0f);
+            const float slip = std::clamp(
+                gains.steerBias - gains.steerP * err - gains.steerD * angleRate, -10.0f, 10.0f);
             const float delta = assists ? slip : travel + slip;
-            const float reach = assists ? model.assistLayer().steerReach(std::fabs(model.speed())) : maxSteer;
+            const float reach =
+                assists ? model.assistLayer().steerReach(std::fabs(model.speed())) : maxSteer;
             rig.controls().steer = std::clamp(delta / reach, -1.0f, 1.0f);
             const float vErr = targetKmh - kmh;
             integ = std::clamp(integ + vErr / 60.0f, -30.0f, 30.0f);
-            rig.controls().throttle = clamp01(gains.throttleBias + gains.speedP * vErr + gains.speedI * integ -
-                                              gains.angleP * err - gains.angleD * angleRate);
+            rig.controls().throttle =
+                clamp01(gains.throttleBias + gains.speedP * vErr + gains.speedI * integ -
+                        gains.angleP * err - gains.angleD * angleRate);
         }
         rig.step();
         const float a = -model.speedAngle();

@@ -6,14 +6,14 @@
 namespace vehicle_test {
 
 class PlaneProbe : public vehicle::GroundProbe {
-public:
+  public:
     std::string surface;
     bool cast(const engine::Vec3& origin, const engine::Vec3& dir, float maxDistance,
               vehicle::GroundHit& hit) override;
 };
 
 class SimpleCarRig : public CarRig {
-public:
+  public:
     explicit SimpleCarRig(const vehicle::CarSetup& setup);
     void place(const engine::Vec3& position, float yaw, float speed) override;
     void step() override;
@@ -22,7 +22,7 @@ public:
     double time() const override { return time_; }
     PlaneProbe& ground() { return ground_; }
 
-private:
+  private:
     vehicle::VehicleModel model_;
     vehicle::ChassisState body_;
     PlaneProbe ground_;

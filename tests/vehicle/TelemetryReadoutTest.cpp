@@ -16,7 +16,8 @@ TEST(TelemetryReadout, ShowsTheCarsStateInBothModes) {
     rig.place(engine::Vec3(0), 0.0f, 20.0f);
     rig.controls().throttle = 0.5f;
     rig.run(0.5f);
-    const std::string forces = VehicleTelemetryReadout::text(rig.controller(), VehicleTelemetryReadout::TireSlipAndForce);
+    const std::string forces =
+        VehicleTelemetryReadout::text(rig.controller(), VehicleTelemetryReadout::TireSlipAndForce);
     const int kmh = static_cast<int>(std::lround(rig.controller().speed() * 3.6f));
     EXPECT_NE(forces.find(std::to_string(kmh) + " km/h"), std::string::npos) << forces;
     EXPECT_NE(forces.find("FL: Fz"), std::string::npos) << forces;
@@ -25,9 +26,11 @@ TEST(TelemetryReadout, ShowsTheCarsStateInBothModes) {
     const auto* sound = rig.car().getComponent<vehicle::VehicleSound>();
     ASSERT_NE(sound, nullptr);
     EXPECT_GE(sound->simulatedGear(), 1);
-    EXPECT_NE(forces.find("Gear: " + std::to_string(sound->simulatedGear())), std::string::npos) << forces;
+    EXPECT_NE(forces.find("Gear: " + std::to_string(sound->simulatedGear())), std::string::npos)
+        << forces;
     EXPECT_NE(forces.find("Damage:"), std::string::npos);
-    const std::string ground = VehicleTelemetryReadout::text(rig.controller(), VehicleTelemetryReadout::GroundMaterial);
+    const std::string ground =
+        VehicleTelemetryReadout::text(rig.controller(), VehicleTelemetryReadout::GroundMaterial);
     EXPECT_NE(ground.find("FL: asphalt"), std::string::npos) << ground;
     EXPECT_EQ(ground.find("Fz"), std::string::npos);
 }

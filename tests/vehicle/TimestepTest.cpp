@@ -9,7 +9,7 @@ namespace {
 
 // Scripted inputs by physics step: a launch, a turn with the handbrake, a lift, a brake.
 class ScriptedDriver : public engine::Component {
-public:
+  public:
     vehicle::VehicleController* car = nullptr;
     void fixedUpdate() override {
         const uint64_t step = engine::World::current().clock.fixedSteps;
@@ -36,7 +36,8 @@ Outcome drive(float frameTime, uint64_t steps) {
     while (rig.physicsSteps() - start < steps) loop.frame(frameTime);
     EXPECT_EQ(rig.physicsSteps() - start, steps);
     auto s = rig.state();
-    return {s.position, s.velocity, rig.model().drivetrain().engineRpm(), rig.model().drivetrain().gear()};
+    return {s.position, s.velocity, rig.model().drivetrain().engineRpm(),
+            rig.model().drivetrain().gear()};
 }
 
 TEST(Timestep, FrameTimeDoesNotChangeTheDrive) {

@@ -48,7 +48,8 @@ TEST(TravelReadout, ModelReadsVelocityInTheCarsOwnAxes) {
         vehicle_test::SimpleCarRig rig{vehicle::CarSetup{}};
         rig.place(engine::Vec3(0.0f, 50.0f, 0.0f), 30.0f, 0.0f);
         vehicle::ChassisState s = rig.state();
-        s.velocity = s.rotation * engine::kForward * c.forward + s.rotation * engine::kRight * c.right;
+        s.velocity =
+            s.rotation * engine::kForward * c.forward + s.rotation * engine::kRight * c.right;
         s.gravity = engine::Vec3(0.0f);
         vehicle_test::PlaneProbe ground;
         rig.model().step(s, ground, 1.0f / 60.0f);

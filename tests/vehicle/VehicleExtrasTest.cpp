@@ -17,7 +17,7 @@ namespace {
 using engine::Vec3;
 
 class Extras : public testing::Test, public testsupport::HeadlessFixture {
-protected:
+  protected:
     Extras() {
         world.addSubsystem(&physics);
         loadScene("Extras");
@@ -45,7 +45,10 @@ TEST_F(Extras, AccelerationNitroStopsAtTheCap) {
     struct Case {
         Vec3 velocity;
         bool pushed;
-    } cases[] = {{{0, 0, -49.9f}, true}, {{0, 0, -50.0f}, false}, {{50.5f, 0, 0}, false}, {{0, 0, 49.0f}, true}};
+    } cases[] = {{{0, 0, -49.9f}, true},
+                 {{0, 0, -50.0f}, false},
+                 {{50.5f, 0, 0}, false},
+                 {{0, 0, 49.0f}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(glm::length(c.velocity));
         auto& car = world.createObject("Car");
@@ -101,8 +104,11 @@ TEST_F(Extras, HeadingHoldTakesTheShorterWayAndAdds) {
 
     struct Case {
         float heading, yaw, expected;
-    } cases[] = {{90, 80, 0.1f + 10.0f / 40.0f}, {-170, 170, 0.1f + 20.0f / 40.0f}, {0, 190, 0.1f + 1.0f},
-                 {0, 180, 0.1f + 1.0f}, {0, 20, 0.1f - 0.5f}};
+    } cases[] = {{90, 80, 0.1f + 10.0f / 40.0f},
+                 {-170, 170, 0.1f + 20.0f / 40.0f},
+                 {0, 190, 0.1f + 1.0f},
+                 {0, 180, 0.1f + 1.0f},
+                 {0, 20, 0.1f - 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.heading << " from " << c.yaw);
         auto& car = world.createObject("Car");
@@ -130,7 +136,7 @@ TEST_F(Extras, HeadingHoldWithoutControllerAppliesNothing) {
 }
 
 class BrakeLights : public Extras {
-protected:
+  protected:
     BrakeLights() {
         car = &world.createObject("Car");
         controller = &car->addComponent<vehicle::VehicleController>();
@@ -140,7 +146,8 @@ protected:
         off = std::make_shared<engine::Material>(engine::Color(0.3f, 0, 0), "off");
         on = std::make_shared<engine::Material>(engine::Color(1, 0, 0), "on");
         renderer = &bodyObj.addComponent<engine::MeshRenderer>(
-            nullptr, std::vector<std::shared_ptr<engine::Material>>{std::make_shared<engine::Material>(), off});
+            nullptr, std::vector<std::shared_ptr<engine::Material>>{
+                         std::make_shared<engine::Material>(), off});
         lights = &world.createObject("LucesFreno", car);
         lights->setActive(false);
         fx->brakeRenderer = renderer;

@@ -30,8 +30,9 @@ void DrivelineSolver::addSpring(int i, float k, float target) {
     springKT_[i] += static_cast<double>(k) * target;
 }
 
-int DrivelineSolver::addCoupling(const std::array<int, 3>& bodies, const std::array<float, 3>& coeffs,
-                                 int count, float stiffness, float capacity) {
+int DrivelineSolver::addCoupling(const std::array<int, 3>& bodies,
+                                 const std::array<float, 3>& coeffs, int count, float stiffness,
+                                 float capacity) {
     if (couplings_ >= kMaxCouplings) return -1;
     Coupling& c = c_[couplings_];
     c.bodies = bodies;
@@ -58,7 +59,8 @@ bool DrivelineSolver::solveLinear(double h) {
                 for (int q = 0; q < c.count; ++q)
                     a[c.bodies[p]][c.bodies[q]] += c.stiffness * c.coeffs[p] * c.coeffs[q];
         } else {
-            for (int p = 0; p < c.count; ++p) a[c.bodies[p]][n_] -= c.coeffs[p] * c.state * c.capacity;
+            for (int p = 0; p < c.count; ++p)
+                a[c.bodies[p]][n_] -= c.coeffs[p] * c.state * c.capacity;
         }
     }
     // Gaussian elimination with partial pivoting; the matrix is symmetric positive definite.
@@ -117,7 +119,8 @@ void DrivelineSolver::solve(float hf) {
         const Coupling& c = c_[k];
         double u = 0.0;
         for (int p = 0; p < c.count; ++p) u += c.coeffs[p] * omegaOut_[c.bodies[p]];
-        torque_[k] = c.state == 0 ? std::clamp(c.stiffness * u, -c.capacity, c.capacity) : c.state * c.capacity;
+        torque_[k] = c.state == 0 ? std::clamp(c.stiffness * u, -c.capacity, c.capacity)
+                                  : c.state * c.capacity;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace vehicle {
 
 class DrivelineSolver {
-public:
+  public:
     static constexpr int kMaxDofs = 5;
     static constexpr int kMaxCouplings = 8;
 
@@ -22,14 +22,14 @@ public:
     void addSpring(int i, float k, float target);
     // A coupling on the relative speed u = Σ cᵢωᵢ of up to three bodies: torque τ = K·u limited to
     // ±capacity; body i receives −cᵢτ. Returns its index.
-    int addCoupling(const std::array<int, 3>& bodies, const std::array<float, 3>& coeffs,
-                    int count, float stiffness, float capacity);
+    int addCoupling(const std::array<int, 3>& bodies, const std::array<float, 3>& coeffs, int count,
+                    float stiffness, float capacity);
 
     void solve(float h);
     float omega(int i) const { return static_cast<float>(omegaOut_[i]); }
     float couplingTorque(int c) const { return static_cast<float>(torque_[c]); }
 
-private:
+  private:
     struct Coupling {
         std::array<int, 3> bodies{};
         std::array<double, 3> coeffs{};

@@ -38,7 +38,8 @@ void Drivetrain::updateControls(float dt, float driveThrottle, const ShiftInputs
     target *= target;
     if (gearbox_.gear() == 0) target = 0.0f;
     target = std::min(target, gearbox_.clutchLimit());
-    // Closing rate-limited so launches and shift ends feel like a foot on a pedal; opening is quick.
+    // Closing rate-limited so launches and shift ends feel like a foot on a pedal; opening is
+    // quick.
     const float rate = target > clutch_ ? 6.0f : 20.0f;
     clutch_ += std::clamp(target - clutch_, -rate * dt, rate * dt);
 }

@@ -14,14 +14,14 @@ namespace vehicle {
 // One wheel as the driveline sees it for a substep.
 struct WheelSpin {
     float inertia = 1.3f;
-    float omega = 0.0f;       // rad/s, + rolls forward
-    float tyreStiffness = 0.0f; // N·m per rad/s of wheel speed away from free rolling
-    float freeRollOmega = 0.0f; // wheel speed at which the tyre would pass no force
-    float brakeTorque = 0.0f; // capacity of brake + handbrake + rolling resistance
+    float omega = 0.0f;          // rad/s, + rolls forward
+    float tyreStiffness = 0.0f;  // N·m per rad/s of wheel speed away from free rolling
+    float freeRollOmega = 0.0f;  // wheel speed at which the tyre would pass no force
+    float brakeTorque = 0.0f;    // capacity of brake + handbrake + rolling resistance
 };
 
 class Drivetrain {
-public:
+  public:
     Drivetrain() : Drivetrain(CarSetup{}) {}
     explicit Drivetrain(const CarSetup& setup);
 
@@ -45,7 +45,7 @@ public:
     // rpm the rear axle would turn the engine at in the current gear.
     float clutchRpm(const std::array<WheelSpin, 4>& wheels) const;
 
-private:
+  private:
     CarSetup setup_;
     EngineModel engine_;
     Gearbox gearbox_;

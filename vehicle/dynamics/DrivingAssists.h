@@ -7,13 +7,15 @@
 namespace vehicle {
 
 class DrivingAssists {
-public:
+  public:
     DrivingAssists() = default;
-    DrivingAssists(const CarAssists& params, float maxSteerAngle) : p_(params), maxSteer_(maxSteerAngle) {}
+    DrivingAssists(const CarAssists& params, float maxSteerAngle)
+        : p_(params), maxSteer_(maxSteerAngle) {}
 
     // Road-wheel angle (deg, + right) for stick `steer` −1..1. frontTravelAngle: direction of the
     // front axle's velocity relative to the heading (deg, + right); speed in m/s (>= 0).
-    float steerAngle(float steer, bool on, float speed, float forwardSpeed, float frontTravelAngle) const;
+    float steerAngle(float steer, bool on, float speed, float forwardSpeed,
+                     float frontTravelAngle) const;
     // The stick's reach at `speed` (deg): the full lock at walking pace, down to the slip angle the
     // front tyres grip best at, at speed.
     float steerReach(float speed) const;
@@ -21,7 +23,7 @@ public:
     // clockwise) at speed angle `speedAngle` (deg).
     float yawDampingTorque(bool on, float speedAngle, float yawRate, float speed) const;
 
-private:
+  private:
     CarAssists p_;
     float maxSteer_ = 32.0f;
 };

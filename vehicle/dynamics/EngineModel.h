@@ -15,13 +15,13 @@ struct EngineParams {
     std::vector<TorquePoint> torqueCurve{{1000, 140}, {4000, 180}, {6500, 196}, {7600, 170}};
     float idleRpm = 900.0f;
     float redlineRpm = 7200.0f;
-    float inertia = 0.25f;        // kg·m² of the crank and flywheel
-    float frictionTorque = 12.0f; // N·m at 0 rpm
-    float frictionPerRpm = 0.004f;// extra N·m per rpm
+    float inertia = 0.25f;          // kg·m² of the crank and flywheel
+    float frictionTorque = 12.0f;   // N·m at 0 rpm
+    float frictionPerRpm = 0.004f;  // extra N·m per rpm
 };
 
 class EngineModel {
-public:
+  public:
     EngineModel() : EngineModel(EngineParams{}) {}
     explicit EngineModel(const EngineParams& params);
 
@@ -35,7 +35,7 @@ public:
     float effectiveThrottle(float rpm, float throttle) const;
     float peakTorque() const { return peakTorque_; }
 
-private:
+  private:
     EngineParams params_;
     float peakTorque_ = 0.0f;
 };

@@ -6,15 +6,16 @@
 namespace vehicle {
 
 namespace {
-constexpr float kPedal = 0.05f;             // a pedal counts as pressed above this
-constexpr float kStandstill = 0.6f;         // m/s
+constexpr float kPedal = 0.05f;      // a pedal counts as pressed above this
+constexpr float kStandstill = 0.6f;  // m/s
 constexpr float kReverseHoldSeconds = 0.35f;
 // No shift back the other way this soon after one: wheelspin through an upshift would otherwise
 // hunt between two gears.
 constexpr float kShiftHoldSeconds = 1.0f;
 }  // namespace
 
-Gearbox::Gearbox(const CarDrivetrain& params, float redlineRpm) : params_(params), redline_(redlineRpm) {
+Gearbox::Gearbox(const CarDrivetrain& params, float redlineRpm)
+    : params_(params), redline_(redlineRpm) {
     if (params_.gears.empty()) params_.gears = {3.0f};
 }
 

@@ -9,14 +9,14 @@
 namespace vehicle {
 
 struct ShiftInputs {
-    float clutchRpm = 0.0f;     // rpm the driveline would turn the engine at in the current gear
-    float throttle = 0.0f;      // driver pedals 0..1 as pressed (before the reverse swap)
+    float clutchRpm = 0.0f;  // rpm the driveline would turn the engine at in the current gear
+    float throttle = 0.0f;   // driver pedals 0..1 as pressed (before the reverse swap)
     float brake = 0.0f;
     float forwardSpeed = 0.0f;  // m/s along the heading
 };
 
 class Gearbox {
-public:
+  public:
     Gearbox() : Gearbox(CarDrivetrain{}, 7200.0f) {}
     Gearbox(const CarDrivetrain& params, float redlineRpm);
 
@@ -29,7 +29,9 @@ public:
     // 0..1: how far a shift in progress lets the clutch close.
     float clutchLimit() const;
     // Drive is cut in the first half of an upshift so the engine does not flare.
-    bool throttleCut() const { return shifting() && upshift_ && shiftTimer_ > 0.5f * params_.shiftTime; }
+    bool throttleCut() const {
+        return shifting() && upshift_ && shiftTimer_ > 0.5f * params_.shiftTime;
+    }
 
     float upshiftRpm() const { return redline_ * params_.shiftUpFraction; }
     float downshiftRpm(int gear) const;
@@ -37,7 +39,7 @@ public:
     void update(float dt, const ShiftInputs& in);
     void setGear(int gear);
 
-private:
+  private:
     void startShift(int to);
 
     CarDrivetrain params_;

@@ -14,9 +14,10 @@ struct GroundHit {
 };
 
 class GroundProbe {
-public:
+  public:
     virtual ~GroundProbe() = default;
-    // Casts from origin along the unit direction up to maxDistance; true with `hit` filled on a hit.
+    // Casts from origin along the unit direction up to maxDistance; true with `hit` filled on a
+    // hit.
     virtual bool cast(const engine::Vec3& origin, const engine::Vec3& direction, float maxDistance,
                       GroundHit& hit) = 0;
 };

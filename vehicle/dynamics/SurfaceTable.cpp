@@ -4,9 +4,9 @@ namespace vehicle {
 
 SurfaceTable::SurfaceTable() {
     table_ = {
-        {"asphalt", {1.0f, 1.0f}}, {"road", {1.0f, 1.0f}},   {"concrete", {0.95f, 1.0f}},
-        {"kerb", {0.9f, 1.2f}},    {"dirt", {0.65f, 3.0f}},  {"gravel", {0.6f, 4.0f}},
-        {"grass", {0.55f, 4.0f}},  {"sand", {0.45f, 8.0f}},  {"ice", {0.2f, 1.0f}},
+        {"asphalt", {1.0f, 1.0f}}, {"road", {1.0f, 1.0f}},  {"concrete", {0.95f, 1.0f}},
+        {"kerb", {0.9f, 1.2f}},    {"dirt", {0.65f, 3.0f}}, {"gravel", {0.6f, 4.0f}},
+        {"grass", {0.55f, 4.0f}},  {"sand", {0.45f, 8.0f}}, {"ice", {0.2f, 1.0f}},
     };
 }
 

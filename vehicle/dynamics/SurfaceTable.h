@@ -7,19 +7,19 @@
 namespace vehicle {
 
 struct SurfaceProperties {
-    float grip = 1.0f;             // multiplies the tyre's friction coefficient
-    float rollingResistance = 1.0f;// multiplies the tyre's rolling resistance
+    float grip = 1.0f;               // multiplies the tyre's friction coefficient
+    float rollingResistance = 1.0f;  // multiplies the tyre's rolling resistance
 };
 
 class SurfaceTable {
-public:
+  public:
     SurfaceTable();
     // Unknown names (and the empty name) are road.
     const SurfaceProperties& lookup(std::string_view name) const;
     void set(const std::string& name, SurfaceProperties props) { table_[name] = props; }
     static const SurfaceTable& defaults();
 
-private:
+  private:
     std::unordered_map<std::string, SurfaceProperties> table_;
     SurfaceProperties road_;
 };

@@ -1,11 +1,10 @@
 #include "vehicle/dynamics/TyreModel.h"
 
-#include "vehicle/dynamics/PhysicsFormat.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "vehicle/dynamics/FastAtan.h"
+#include "vehicle/dynamics/PhysicsFormat.h"
 
 namespace vehicle {
 

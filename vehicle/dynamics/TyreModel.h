@@ -16,9 +16,9 @@ struct MagicFormula {
 struct TyreParams {
     MagicFormula lateral{16.0f, 1.4f, -0.3f};       // x = slip angle in radians
     MagicFormula longitudinal{16.0f, 1.65f, 0.1f};  // x = slip ratio
-    float peakMu = 1.05f;          // friction coefficient at the nominal load
-    float loadSensitivity = 0.15f; // fraction of grip lost per +100 % load
-    float nominalLoad = 3000.0f;   // N
+    float peakMu = 1.05f;                           // friction coefficient at the nominal load
+    float loadSensitivity = 0.15f;                  // fraction of grip lost per +100 % load
+    float nominalLoad = 3000.0f;                    // N
 };
 
 struct TyreForce {
@@ -27,7 +27,7 @@ struct TyreForce {
 };
 
 class TyreModel {
-public:
+  public:
     TyreModel() : TyreModel(TyreParams{}) {}
     explicit TyreModel(const TyreParams& params);
 
@@ -42,7 +42,7 @@ public:
     // of the contact patch's velocity (positive when it slides to the wheel's right).
     TyreForce force(float kappa, float alpha, float load, float surfaceGrip) const;
 
-private:
+  private:
     TyreParams params_;
     float peakKappa_ = 0.1f;
     float peakAlpha_ = 0.12f;

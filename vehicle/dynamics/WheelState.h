@@ -13,19 +13,19 @@ struct WheelState {
     bool left = false;
     bool driven = false;
 
-    float omega = 0.0f;        // spin, rad/s, + rolling forward
-    float spinAngle = 0.0f;    // accumulated spin for the wheel visual, rad
-    float steerAngle = 0.0f;   // road-wheel angle, deg, + right
+    float omega = 0.0f;             // spin, rad/s, + rolling forward
+    float spinAngle = 0.0f;         // accumulated spin for the wheel visual, rad
+    float steerAngle = 0.0f;        // road-wheel angle, deg, + right
     float suspensionLength = 0.0f;  // hardpoint to wheel centre, m
     bool contact = false;
     engine::Vec3 contactPoint{0.0f};
     engine::Vec3 contactNormal{0.0f, 1.0f, 0.0f};
-    std::string surface;       // ground material under the wheel
-    float grip = 1.0f;         // that material's grip
-    float load = 0.0f;         // N
+    std::string surface;  // ground material under the wheel
+    float grip = 1.0f;    // that material's grip
+    float load = 0.0f;    // N
     float slipRatio = 0.0f;
-    float slipAngle = 0.0f;    // deg
-    float slipSpeed = 0.0f;    // m/s the contact patch slides over the ground
+    float slipAngle = 0.0f;  // deg
+    float slipSpeed = 0.0f;  // m/s the contact patch slides over the ground
     TyreForce force;
 };
 
