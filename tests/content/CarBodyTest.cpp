@@ -69,6 +69,21 @@ TEST_P(CarBody, WheelsShowThroughTheArches) {
     }
 }
 
+TEST_P(CarBody, WheelsFillTheArchesAndStayUnderTheBody) {
+    const vehicle::VehicleModel model(setup());
+    const float halfWidth = 0.5f * setup().body.width;
+    const float halfLength = 0.5f * setup().body.length;
+    for (int w = 0; w < 4; ++w) {
+        const Vec3 c = model.wheelCenter(w);
+        const float outer = std::abs(c.x) + 0.5f * setup().wheels.width;
+        // Flush enough to be seen in the arch and from behind, never sticking out of the body.
+        EXPECT_LE(outer, halfWidth) << "wheel " << w;
+        EXPECT_GE(outer, halfWidth - 0.08f) << "wheel " << w << " tucked deep inside the body";
+        EXPECT_LE(std::abs(c.z) + setup().wheels.radius + 0.2f, halfLength)
+            << "wheel " << w << " leaves no room for the bumper";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cars, CarBody, ::testing::Range(0, 8),
                          testsupport::NumberedFromOne{"Car"});
 
