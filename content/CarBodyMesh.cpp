@@ -62,6 +62,15 @@ class BodyProfile {
         sec.z = -0.5f * length + u * length;
         const float arch = archTop(sec.z);
         sec.bottom = std::max(clearance, arch);
+        // The floor sweeps up behind the rear wheels and a little ahead of the front ones, so the
+        // tyres show under the bumpers, from behind as the chase camera sees the car.
+        const float tail = 0.5f * length, nose = -0.5f * length;
+        if (sec.z > rearAxle_)
+            sec.bottom =
+                std::max(sec.bottom, clearance + kTailLift * smoothstep(rearAxle_, tail, sec.z));
+        if (sec.z < frontAxle_)
+            sec.bottom =
+                std::max(sec.bottom, clearance + kNoseLift * smoothstep(frontAxle_, nose, sec.z));
         // Over the wheels the wings rise enough to cover them.
         float wheelTop = 0.0f;
         for (float axle : {frontAxle_, rearAxle_})
@@ -75,6 +84,8 @@ class BodyProfile {
     }
 
     const float length, width, clearance;
+    static constexpr float kTailLift = 0.14f;
+    static constexpr float kNoseLift = 0.07f;
 
   private:
     float archTop(float z) const {
@@ -190,17 +201,18 @@ struct TailLamps {
 };
 
 // Headlamps, grille, bumpers and tail lamps on the nose and tail sections.
-TailLamps buildLightsAndBumpers(const Section& front, const Section& rear, float clearance,
-                                MeshWriter& l, MeshWriter& t) {
-    const float c = clearance;
+TailLamps buildLightsAndBumpers(const Section& front, const Section& rear, MeshWriter& l,
+                                MeshWriter& t) {
     for (float side : {-1.0f, 1.0f}) {
         t.box(Vec3(side * front.half * 0.62f, front.top - 0.1f, front.z - 0.012f),
               Vec3(0.36f, 0.11f, 0.03f), kHeadlight);
     }
     t.box(Vec3(0.0f, front.bottom + 0.5f * (front.top - front.bottom) - 0.05f, front.z - 0.01f),
           Vec3(front.half * 0.7f, 0.12f, 0.03f), kTrim);
-    t.box(Vec3(0.0f, c + 0.08f, front.z - 0.01f), Vec3(front.half * 1.9f, 0.14f, 0.06f), kTrim);
-    t.box(Vec3(0.0f, c + 0.08f, rear.z + 0.01f), Vec3(rear.half * 1.9f, 0.14f, 0.06f), kTrim);
+    t.box(Vec3(0.0f, front.bottom + 0.07f, front.z - 0.01f), Vec3(front.half * 1.9f, 0.14f, 0.06f),
+          kTrim);
+    t.box(Vec3(0.0f, rear.bottom + 0.07f, rear.z + 0.01f), Vec3(rear.half * 1.9f, 0.14f, 0.06f),
+          kTrim);
     const TailLamps lamps{rear.half * 0.66f, rear.top - 0.13f};
     for (float side : {-1.0f, 1.0f})
         l.box(Vec3(side * lamps.x, lamps.y, rear.z + 0.015f), Vec3(0.42f, 0.12f, 0.04f), kLamp);
@@ -229,7 +241,7 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
     else
         buildOpenCockpit(profile, s, p, t);
     const Section front = secs.front(), rear = secs.back();
-    const TailLamps tail = buildLightsAndBumpers(front, rear, profile.clearance, l, t);
+    const TailLamps tail = buildLightsAndBumpers(front, rear, l, t);
     if (s.wing > 0.0f) buildRearWing(profile, s.wing, p, t);
 
     p.finish();
