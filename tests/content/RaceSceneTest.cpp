@@ -87,9 +87,10 @@ TEST_F(RaceScene, HasEveryObjectTheScriptsName) {
     }
 }
 
-// The gauges never sit under a driving control or the pause button, so nothing covers the speed
-// or the needle, in either orientation and with either control set.
-TEST_F(RaceScene, TheTachometerIsClearOfTheControlsAndPause) {
+// The gauges and the race's messages never sit under a driving control or the pause button, so
+// nothing covers the speed, the needle or a drift's points, in either orientation and with either
+// control set.
+TEST_F(RaceScene, TheTachometerAndMessagesAreClearOfTheControlsAndPause) {
     auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
     };
@@ -101,15 +102,18 @@ TEST_F(RaceScene, TheTachometerIsClearOfTheControlsAndPause) {
             open();
             frame();
             frame();
-            const engine::Rect tach =
-                find("Tachometer").getComponent<engine::RectTransform>()->screenRect();
-            for (const char* name :
-                 {"ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake", "ButtonNitro",
-                  "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
-                engine::GameObject* o = app.world.findAny(name);
-                if (!o || !o->activeInHierarchy()) continue;
-                EXPECT_FALSE(overlaps(tach, o->getComponent<engine::RectTransform>()->screenRect()))
-                    << name;
+            for (const char* shown : {"Tachometer", "ZoneBanner", "DriftPopup", "TextTrackName"}) {
+                const engine::Rect r =
+                    find(shown).getComponent<engine::RectTransform>()->screenRect();
+                for (const char* name :
+                     {"ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake",
+                      "ButtonNitro", "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
+                    engine::GameObject* o = app.world.findAny(name);
+                    if (!o || !o->activeInHierarchy()) continue;
+                    EXPECT_FALSE(
+                        overlaps(r, o->getComponent<engine::RectTransform>()->screenRect()))
+                        << shown << " under " << name;
+                }
             }
         }
     }
