@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# gles-screenshot.sh DRIFT: the whole game drawn through OpenGL ES 3.0 (as on a phone) by Mesa under
-# Xvfb: from the menu into a race with the bot driving, then a screenshot. Every shader has to
+# gles-screenshot.sh DRIFT [OPTION]: the whole game drawn through OpenGL ES 3.0 (as on a phone) by
+# Mesa under Xvfb: from the menu into a race with the bot driving, then a screenshot. OPTION is
+# --gles (the default) for a desktop build; a -DDRIFT_GLES=ON build is run with "" and must ask for
+# ES by itself. Every shader has to
 # compile and link for ES (a failure is logged as an error), the log names the ES context, and the
 # picture is a drawn race, not one flat colour (a flat 1280x720 PNG is a few kB).
 set -u
 drift=$1
+option=${2---gles}
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 0; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -23,7 +26,8 @@ wait 4
 screenshot $dir/race.png
 SCRIPT
 fails=0
-if ! xvfb-run -a -s "-screen 0 1280x720x24" "$drift" --gles --uncapped --size 1280x720 \
+# shellcheck disable=SC2086
+if ! xvfb-run -a -s "-screen 0 1280x720x24" "$drift" $option --uncapped --size 1280x720 \
   --data-dir "$dir/data" --script "$dir/run.script" 2>"$dir/log"; then
   echo "FAIL: the run failed"; fails=1
 fi
