@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
@@ -11,13 +12,17 @@
 #include "content/Scenes.h"
 #include "content/TrackBuilder.h"
 #include "content/TrackInfo.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SunLight.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/PrefsKeys.h"
 #include "game/race/GameController.h"
 #include "tests/content/ContentTestWorld.h"
 #include "vehicle/ChaseCamera.h"
@@ -80,6 +85,35 @@ TEST_F(RaceScene, HasEveryObjectTheScriptsName) {
         ASSERT_NE(b, nullptr) << button;
         EXPECT_FALSE(b->onClick.empty()) << button << " does nothing";
     }
+}
+
+// The gauges never sit under a driving control or the pause button, so nothing covers the speed
+// or the needle, in either orientation and with either control set.
+TEST_F(RaceScene, TheTachometerIsClearOfTheControlsAndPause) {
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        for (int controls : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << w << "x" << h << " controls " << controls);
+            engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
+            open();
+            frame();
+            frame();
+            const engine::Rect tach =
+                find("Tachometer").getComponent<engine::RectTransform>()->screenRect();
+            for (const char* name :
+                 {"ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake", "ButtonNitro",
+                  "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
+                engine::GameObject* o = app.world.findAny(name);
+                if (!o || !o->activeInHierarchy()) continue;
+                EXPECT_FALSE(overlaps(tach, o->getComponent<engine::RectTransform>()->screenRect()))
+                    << name;
+            }
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 TEST_F(RaceScene, ControllerHoldsEveryCarAndTrackInOrder) {
