@@ -4,6 +4,7 @@
 
 #include "content/CarBodyMesh.h"
 #include "content/CarPaint.h"
+#include "content/CarWheelMesh.h"
 #include "content/ShowroomCameraFit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -51,8 +52,8 @@ void buildCarModel(GameObject& car, int index, const vehicle::CarSetup& setup,
     r.castsBlobShadow = true;
 
     auto wheel = std::make_shared<engine::Mesh>(
-        MeshBuilder::cylinder(setup.wheels.radius, setup.wheels.width, 24));
-    auto tyre = std::make_shared<engine::Material>(Color(0.08f, 0.08f, 0.09f), "Tyre");
+        CarWheelMesh::build(setup.wheels.radius, setup.wheels.width));
+    auto tyre = CarWheelMesh::material();
     const vehicle::VehicleModel model(setup);
     const Vec3 com(0.0f, setup.body.centerOfMassHeight, 0.0f);
     for (int w = 0; w < 4; ++w) {

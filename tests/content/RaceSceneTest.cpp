@@ -87,29 +87,36 @@ TEST_F(RaceScene, HasEveryObjectTheScriptsName) {
     }
 }
 
-// The gauges never sit under a driving control or the pause button, so nothing covers the speed
-// or the needle, in either orientation and with either control set.
-TEST_F(RaceScene, TheTachometerIsClearOfTheControlsAndPause) {
+// The tachometer and the first race's controls hint never sit under a panel, a driving control
+// or the pause button, so nothing covers the speed, the needle or the hint's text, in either
+// orientation and with either control set.
+TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
     auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
     };
+    const char* const others[] = {"ScorePanel",     "AnglePanel",  "NitroGauge",      "ButtonPause",
+                                  "ButtonThrottle", "ButtonBrake", "ButtonHandbrake", "ButtonNitro",
+                                  "ButtonLeft",     "ButtonRight", "SteeringWheel",   "Tachometer",
+                                  "ControlsHint"};
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
         engine::Screen::setSize(w, h);
         for (int controls : {1, 2}) {
-            SCOPED_TRACE(::testing::Message() << w << "x" << h << " controls " << controls);
             engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
             open();
             frame();
             frame();
-            const engine::Rect tach =
-                find("Tachometer").getComponent<engine::RectTransform>()->screenRect();
-            for (const char* name :
-                 {"ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake", "ButtonNitro",
-                  "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
-                engine::GameObject* o = app.world.findAny(name);
-                if (!o || !o->activeInHierarchy()) continue;
-                EXPECT_FALSE(overlaps(tach, o->getComponent<engine::RectTransform>()->screenRect()))
-                    << name;
+            for (const char* checked : {"Tachometer", "ControlsHint"}) {
+                ASSERT_TRUE(find(checked).activeInHierarchy()) << checked;
+                const engine::Rect r =
+                    find(checked).getComponent<engine::RectTransform>()->screenRect();
+                for (const char* name : others) {
+                    engine::GameObject* o = app.world.findAny(name);
+                    if (std::string(name) == checked || !o || !o->activeInHierarchy()) continue;
+                    EXPECT_FALSE(
+                        overlaps(r, o->getComponent<engine::RectTransform>()->screenRect()))
+                        << checked << " over " << name << " at " << w << "x" << h << ", controls "
+                        << controls;
+                }
             }
         }
     }
