@@ -123,6 +123,33 @@ TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
     engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
+// Each end-of-run and pause screen keeps its buttons inside its panel, in either orientation.
+TEST_F(RaceScene, TheScreensKeepTheirButtonsInsideTheirPanels) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        open();
+        frame();
+        for (const char* screen : {"PauseCanvas", "GameOverCanvas", "FinishCanvas"}) {
+            engine::GameObject& canvas = find(screen);
+            canvas.setActive(true);
+            engine::GameObject* panel = canvas.transform().find("Panel")
+                                            ? &canvas.transform().find("Panel")->gameObject()
+                                            : nullptr;
+            ASSERT_NE(panel, nullptr) << screen;
+            const engine::Rect p = panel->getComponent<engine::RectTransform>()->screenRect();
+            for (engine::Button* b : panel->getComponentsInChildren<engine::Button>()) {
+                const engine::Rect r =
+                    b->gameObject().getComponent<engine::RectTransform>()->screenRect();
+                EXPECT_TRUE(r.x >= p.x && r.xMax() <= p.xMax() && r.y >= p.y &&
+                            r.yMax() <= p.yMax())
+                    << b->gameObject().name << " on " << screen << " at " << w << "x" << h;
+            }
+            canvas.setActive(false);
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
 TEST_F(RaceScene, ControllerHoldsEveryCarAndTrackInOrder) {
     open();
     auto& gc = controller();
