@@ -115,7 +115,7 @@ MenuShowroom MenuShowroom::build(engine::Scene& scene, const RaceContent& conten
     camera.fieldOfView = 38.0f;
     camera.farClip = 200.0f;
     cameraObject.addComponent<ShowroomCameraFit>().camera = &camera;
-    cameraObject.transform().localPosition = Vec3(0.6f, 2.5f, 10.2f);
+    cameraObject.transform().localPosition = Vec3(0.6f, 2.4f, 9.5f);
     cameraObject.transform().localRotation =
         glm::angleAxis(glm::radians(-11.0f), Vec3(1.0f, 0.0f, 0.0f));
     return room;

@@ -76,7 +76,7 @@ class Views : public HostSubsystems {
 }  // namespace
 
 std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width, int height,
-                                                       bool pace, std::string* error) {
+                                                       bool pace, bool gles, std::string* error) {
     auto views = std::make_unique<Views>();
     if (headless) {
         ImGuiOverlay::setGraphicsAllowed(false);
@@ -89,6 +89,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     options.height = height;
     options.pace60 = pace;
     options.vsync = pace;  // uncapped: the swap must not wait for a vertical blank either
+    options.gles = gles;
     std::string why;
     views->window = Window::open(options, &why);
     if (!views->window) {
