@@ -137,8 +137,9 @@ void buildPauseButton(GameObject& g, game::GameController& gc) {
 // Tachometer and speed on the right, above the pedals, so the car in the middle stays clear.
 void buildTachometer(GameObject& g, RaceHud& hud) {
     const float dial = 236.0f;
-    engine::Image& face = UiFactory::image(g, "Tachometer", kRight, {-34, 96}, {dial, dial},
-                                           Color{0.04f, 0.05f, 0.07f, 0.66f});
+    engine::Image& face =
+        UiFactory::image(g, "Tachometer", kRight, RaceHud::kTachometerLandscapeOffset, {dial, dial},
+                         Color{0.04f, 0.05f, 0.07f, 0.66f});
     face.cornerRadius = dial * 0.5f;
     face.raycastTarget = false;
     GameObject& f = face.gameObject();
