@@ -231,11 +231,11 @@ void buildFinishScreen(engine::Scene& scene, game::GameController& gc, RaceHud& 
     hud.moneyEarned = values[1];
     hud.globalDriftPoints = values[2];
     hud.totalMoney = values[3];
-    menuButton(finishPanel, "ButtonRestart", "Race again", {0, -120}, {380, 70}, kAccent)
+    menuButton(finishPanel, "ButtonRestart", "Race again", {0, -100}, {380, 70}, kAccent)
         .onClick.add(gc, &game::GameController::restartScene);
-    menuButton(finishPanel, "ButtonMenu", "Menu", {0, -205}, {380, 70})
+    menuButton(finishPanel, "ButtonMenu", "Menu", {0, -180}, {380, 70})
         .onClick.add(gc, &game::GameController::GoMenu);
-    menuButton(finishPanel, "ButtonWatchReplay", "Watch replay", {0, -290}, {380, 70})
+    menuButton(finishPanel, "ButtonWatchReplay", "Watch replay", {0, -260}, {380, 70})
         .onClick.add(gc, &game::GameController::watchReplay);
 }
 

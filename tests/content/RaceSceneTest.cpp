@@ -123,6 +123,65 @@ TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
     engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
+// The race's messages (the zone banner, a drift's pop-up, the track's name) never sit under a
+// driving control or the pause button, in either orientation and with either control set.
+TEST_F(RaceScene, TheRaceMessagesAreClearOfTheControls) {
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        for (int controls : {1, 2}) {
+            engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
+            open();
+            frame();
+            frame();
+            for (const char* shown : {"ZoneBanner", "DriftPopup", "TextTrackName"}) {
+                const engine::Rect r =
+                    find(shown).getComponent<engine::RectTransform>()->screenRect();
+                for (const char* name :
+                     {"ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake",
+                      "ButtonNitro", "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
+                    engine::GameObject* o = app.world.findAny(name);
+                    if (!o || !o->activeInHierarchy()) continue;
+                    EXPECT_FALSE(
+                        overlaps(r, o->getComponent<engine::RectTransform>()->screenRect()))
+                        << shown << " under " << name << " at " << w << "x" << h << ", controls "
+                        << controls;
+                }
+            }
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+// Each end-of-run and pause screen keeps its buttons inside its panel, in either orientation.
+TEST_F(RaceScene, TheScreensKeepTheirButtonsInsideTheirPanels) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        open();
+        frame();
+        for (const char* screen : {"PauseCanvas", "GameOverCanvas", "FinishCanvas"}) {
+            engine::GameObject& canvas = find(screen);
+            canvas.setActive(true);
+            engine::GameObject* panel = canvas.transform().find("Panel")
+                                            ? &canvas.transform().find("Panel")->gameObject()
+                                            : nullptr;
+            ASSERT_NE(panel, nullptr) << screen;
+            const engine::Rect p = panel->getComponent<engine::RectTransform>()->screenRect();
+            for (engine::Button* b : panel->getComponentsInChildren<engine::Button>()) {
+                const engine::Rect r =
+                    b->gameObject().getComponent<engine::RectTransform>()->screenRect();
+                EXPECT_TRUE(r.x >= p.x && r.xMax() <= p.xMax() && r.y >= p.y &&
+                            r.yMax() <= p.yMax())
+                    << b->gameObject().name << " on " << screen << " at " << w << "x" << h;
+            }
+            canvas.setActive(false);
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
 TEST_F(RaceScene, ControllerHoldsEveryCarAndTrackInOrder) {
     open();
     auto& gc = controller();
