@@ -4,6 +4,7 @@
 
 #include "content/CarBodyMesh.h"
 #include "content/CarPaint.h"
+#include "content/CarWheelMesh.h"
 #include "content/ShowroomCameraFit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -51,8 +52,8 @@ void buildCarModel(GameObject& car, int index, const vehicle::CarSetup& setup,
     r.castsBlobShadow = true;
 
     auto wheel = std::make_shared<engine::Mesh>(
-        MeshBuilder::cylinder(setup.wheels.radius, setup.wheels.width, 24));
-    auto tyre = std::make_shared<engine::Material>(Color(0.08f, 0.08f, 0.09f), "Tyre");
+        CarWheelMesh::build(setup.wheels.radius, setup.wheels.width));
+    auto tyre = CarWheelMesh::material();
     const vehicle::VehicleModel model(setup);
     const Vec3 com(0.0f, setup.body.centerOfMassHeight, 0.0f);
     for (int w = 0; w < 4; ++w) {
@@ -110,7 +111,7 @@ MenuShowroom MenuShowroom::build(engine::Scene& scene, const RaceContent& conten
     camera.fieldOfView = 38.0f;
     camera.farClip = 200.0f;
     cameraObject.addComponent<ShowroomCameraFit>().camera = &camera;
-    cameraObject.transform().localPosition = Vec3(1.7f, 2.4f, 9.5f);
+    cameraObject.transform().localPosition = Vec3(0.6f, 2.4f, 9.5f);
     cameraObject.transform().localRotation =
         glm::angleAxis(glm::radians(-11.0f), Vec3(1.0f, 0.0f, 0.0f));
     return room;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
 #include "content/TrackInfo.h"
 #include "engine/input/Screen.h"
@@ -91,7 +92,7 @@ void RaceFeedback::placeGauges() {
     if (layout == 1)
         rt->place({1.0f, 1.0f}, {-16.0f, -124.0f}, size);
     else
-        rt->place({1.0f, 0.5f}, {-34.0f, 96.0f}, size);
+        rt->place({1.0f, 0.5f}, RaceHud::kTachometerLandscapeOffset, size);
 }
 
 void RaceFeedback::lateUpdate() {

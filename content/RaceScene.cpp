@@ -14,6 +14,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/race/CameraViews.h"
 #include "game/race/FloorDestroy.h"
 #include "game/race/GameController.h"
 #include "game/race/GamepadHotPlug.h"
@@ -57,7 +58,11 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& follower = cameraObject.addComponent<ActiveCarFollower>();
     follower.camera = &chase;
     follower.controller = &controller;
-    if (game::ReplaySession::playing()) cameraObject.addComponent<ReplayViewer>().chase = &chase;
+    // A replay's viewer has its own camera keys; in a race the camera action steps the views.
+    if (game::ReplaySession::playing())
+        cameraObject.addComponent<ReplayViewer>().chase = &chase;
+    else
+        cameraObject.addComponent<game::CameraViews>().camera = &chase;
 
     controller.textKmh = hud.kmh;
     controller.textMph = hud.mph;

@@ -16,10 +16,14 @@ LayoutRect fromReference(float x, float y, float w, float h, ScreenSize s, bool 
 
 }  // namespace
 
-TouchLayout TouchLayout::defaults(bool steering, ScreenSize s) {
+TouchLayout TouchLayout::defaults(bool steering, ScreenSize s, SafeInsets in) {
     TouchLayout l;
+    // Each control keeps its distance from its own corner, measured from the safe area's edge.
     auto add = [&](const char* name, float x, float y, float w, float h, bool right) {
-        l.controls.push_back({name, fromReference(x, y, w, h, s, right)});
+        LayoutRect r = fromReference(x, y, w, h, s, right);
+        r.x += (right ? -in.right : in.left) / s.width;
+        r.y += in.bottom / s.height;
+        l.controls.push_back({name, r});
     };
     if (steering) {
         add("SteeringWheel", 40, 30, 300, 300, false);
