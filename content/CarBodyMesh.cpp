@@ -197,8 +197,8 @@ void buildOpenCockpit(const BodyProfile& profile, const CarBodyStyle& s, MeshWri
         // A hoop of bright tube behind each seat: two posts and a bar, open between them.
         const Vec3 base(x * W * 0.5f, hoop.top, hoop.z + 0.05f);
         for (float side : {-1.0f, 1.0f})
-            t.box(base + Vec3(side * 0.15f, 0.15f, 0.0f), Vec3(0.045f, 0.3f, 0.045f), kHoop);
-        t.box(base + Vec3(0.0f, 0.3f, 0.0f), Vec3(0.345f, 0.045f, 0.045f), kHoop);
+            t.box(base + Vec3(side * 0.15f, 0.13f, 0.0f), Vec3(0.045f, 0.26f, 0.045f), kHoop);
+        t.box(base + Vec3(0.0f, 0.2575f, 0.0f), Vec3(0.345f, 0.045f, 0.045f), kHoop);
         t.blob(Vec3(x * W * 0.5f, hoop.top + 0.08f, hoop.z - 0.12f), 0.16f, 1.2f, 6, kTrim);
     }
 }
