@@ -11,8 +11,8 @@ using engine::Vec3;
 
 namespace {
 
-const Color kTread{0.09f, 0.09f, 0.1f};
-const Color kSidewall{0.16f, 0.16f, 0.17f};
+const Color kTread{0.2f, 0.2f, 0.21f};
+const Color kSidewall{0.24f, 0.24f, 0.25f};
 const Color kRim{0.78f, 0.79f, 0.8f};
 const Color kRimLip{0.5f, 0.5f, 0.52f};
 const Color kDish{0.05f, 0.05f, 0.06f};  // seen between the spokes

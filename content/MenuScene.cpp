@@ -168,7 +168,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
 
         // The price rides on its buy button, so an owned car (whose buy button the garage hides
         // every frame) never shows a price, also on later visits.
-        Button& buy = button(group, "ButtonBuyCar" + n, "", kBottom, {0, 80}, {410, 56}, kGreen);
+        Button& buy = button(group, "ButtonBuyCar" + n, "", kBottom, {0, 16}, {410, 56}, kGreen);
         label(buy.gameObject(), "BuyCaption", "Buy", kLeft, {20, 0}, {150, 50}, 28.0f,
               Color(0.1f, 0.1f, 0.1f, 1.0f), TextAnchor::MiddleLeft);
         engine::Text& price = label(

@@ -6,6 +6,7 @@
 #include "content/CarPaint.h"
 #include "content/CarWheelMesh.h"
 #include "content/ShowroomCameraFit.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -49,7 +50,7 @@ void buildCarModel(GameObject& car, int index, const vehicle::CarSetup& setup,
     // The paint tools look for the car on show by this tag; the garage keeps one car active.
     car.tag = game::kCarColorTag;
     car.addComponent<game::CarColor>().materialBodyColor = paint.get();
-    r.castsBlobShadow = true;
+    CarBodyMesh::castShadow(r);
 
     auto wheel = std::make_shared<engine::Mesh>(
         CarWheelMesh::build(setup.wheels.radius, setup.wheels.width));
@@ -91,6 +92,9 @@ MenuShowroom MenuShowroom::build(engine::Scene& scene, const RaceContent& conten
     stand.addComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(MeshBuilder::cylinder(3.4f, 0.08f, 48)), disc);
     stand.transform().localRotation = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 0.0f, 1.0f));
+    // The shadows under the car look for the ground with a ray: the turntable's top is that ground.
+    GameObject& standTop = scene.createObject("TurntableGround");
+    standTop.addComponent<engine::BoxCollider>(Vec3(6.8f, 0.1f, 6.8f), Vec3(0.0f, -0.01f, 0.0f));
 
     GameObject& turntable = scene.createObject("Turntable");
     turntable.transform().localPosition = Vec3(0.0f, 0.04f, 0.0f);

@@ -57,6 +57,7 @@ void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& set
             // lights swap that one), trim last.
             std::shared_ptr<engine::Material> lamps = r->sharedMaterial(1);
             r->materials = {CarPaint::material(carIndex, colour), lamps, trim};
+            CarBodyMesh::castShadow(*r);
         }
     }
     if (GameObject* glow = car.findChild(vehicle::CarBuilder::kBrakeLights)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
@@ -86,6 +87,13 @@ void RaceFeedback::placeGauges() {
     const int layout = engine::Screen::height() > engine::Screen::width() ? 1 : 0;
     if (layout == layout_ || !tachometer) return;
     layout_ = layout;
+    // On a tall screen the controls fill the bottom of it: the banner, the pop-up and the track's
+    // name go above them instead of between them.
+    const float lift = layout == 1 ? kPortraitFeedbackLift : 0.0f;
+    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
+                             std::pair{trackName.get(), kPopupY}})
+        if (auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr)
+            r->anchoredPosition.y = y + lift;
     auto* rt = tachometer->getComponent<engine::RectTransform>();
     if (!rt) return;
     const engine::Vec2 size = rt->sizeDelta;

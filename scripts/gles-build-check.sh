@@ -8,7 +8,7 @@
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-gles}
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIFT_WERROR=ON \
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRIFT_WERROR=ON \
   -DDRIFT_GLES=ON -DDRIFT_BUILD_TESTS=OFF -DDRIFT_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target drift -j "${JOBS:-$(nproc)}"
 "$here/tests/e2e/gles-screenshot.sh" "$build/drift" ""

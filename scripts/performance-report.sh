@@ -5,11 +5,12 @@
 # and scene load times. Anyone can run it on a built tree; it takes about ten minutes.
 #
 #   scripts/performance-report.sh build
-#   WINDOW_CPUS=10-14   cores the window runs are pinned to (default: none, all cores)
+#   CPUS=10-14          cores every run is pinned to (default: none, all cores)
 #   LP_NUM_THREADS=5    the software rasterizer's threads (default: Mesa's choice)
 #   TRACKS="1 4"        tracks to measure (default all seven)
 #   WINDOW_FRAMES=900   frames of each window run
 #   BENCH=0             leave the benchmarks out
+#   SOAK_MINUTES=60     game minutes of the soak run (0 leaves it out)
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-build}")
@@ -20,7 +21,7 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (Debian package xvf
 tracks=${TRACKS:-"1 2 3 4 5 6 7"}
 window_frames=${WINDOW_FRAMES:-900}
 pin=()
-[ -n "${WINDOW_CPUS:-}" ] && pin=(taskset -c "$WINDOW_CPUS")
+[ -n "${CPUS:-}" ] && pin=(taskset -c "$CPUS")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 report=$work/report.md
@@ -53,7 +54,7 @@ printf 'frames 2\nautodrive on\nuntil active FinishCanvas 400\n' >"$work/race.sc
 headless_rows=""
 for t in $tracks; do
   dir=$(data_for "$t")
-  line=$("$drift" --headless --data-dir "$dir" --scene Race --stats --script "$work/race.script" \
+  line=$("${pin[@]}" "$drift" --headless --data-dir "$dir" --scene Race --stats --script "$work/race.script" \
     2>"$work/headless$t.log") || { echo "track $t: the headless run failed"; cat "$work/headless$t.log"; fails=1; continue; }
   game=$(json "$line" game_seconds) wall=$(json "$line" wall_seconds)
   headless_rows+=$(printf '| %s | %s | %s | %s | %s | %.0f | %s |' "$t" "$(json "$line" frames)" \
@@ -85,7 +86,8 @@ startup() {  # mode (headless|window) scene [track]
   for _ in 1 2 3 4 5; do
     dir=$(data_for "$t")
     if [ "$mode" = headless ]; then
-      line=$("$drift" --headless --data-dir "$dir" --scene "$scene" --stats --script "$work/one.script" 2>/dev/null)
+      line=$("${pin[@]}" "$drift" --headless --data-dir "$dir" --scene "$scene" --stats \
+        --script "$work/one.script" 2>/dev/null)
     else
       line=$(windowed "$drift" --data-dir "$dir" --scene "$scene" --size 1280x720 --stats \
         --script "$work/one.script" 2>/dev/null)
@@ -113,14 +115,45 @@ if [ "${BENCH:-1}" != 0 ]; then
   for b in "$build"/bench/bench_*; do
     [ -x "$b" ] || continue
     name=$(basename "$b")
-    if ! "$b" --benchmark_format=csv >"$work/$name.csv" 2>"$work/$name.err"; then
+    # The render benchmarks draw into a window.
+    run=("${pin[@]}" "$b")
+    [[ $name == *render* ]] && run=(xvfb-run -a -s "-screen 0 1280x720x24" "${pin[@]}" "$b")
+    if ! "${run[@]}" --benchmark_format=csv >"$work/$name.csv" 2>"$work/$name.err"; then
       echo "$name failed"; tail -5 "$work/$name.err"; fails=1; continue
     fi
-    # name,iterations,real_time,cpu_time,time_unit,...; quoted names may hold commas.
-    bench_rows+=$(awk -F, -v prog="$name" '/^"/ {
+    # name,iterations,real_time,cpu_time,time_unit,...,error_occurred,error_message; a benchmark
+    # that could not do its work says so in the last two columns.
+    if grep -q ',true,' "$work/$name.csv"; then
+      echo "$name: a benchmark failed"; grep ',true,' "$work/$name.csv"; fails=1
+    fi
+    bench_rows+=$(awk -F, -v prog="$name" '/^"/ && $9 != "true" {
         n = $1; gsub(/"/, "", n); printf "| %s | %s | %.3g %s | %.3g %s |\n", prog, n, $3, $5, $4, $5 }' \
       "$work/$name.csv")$'\n'
   done
+fi
+# --- the soak: memory over an hour of play in one process --------------------------------------
+soak_minutes=${SOAK_MINUTES:-60}
+soak_section=""
+if [ "$soak_minutes" != 0 ]; then
+  SOAK_CURVE=$work/curve "${pin[@]}" "$here/scripts/soak.sh" "$drift" "$soak_minutes" >"$work/soak.out" 2>&1 ||
+    { echo "the soak failed"; tail -20 "$work/soak.out"; fails=1; }
+  summary=$(grep '^soak: ' "$work/soak.out" | sed 's/^soak: //' | sed 's/$/  /')
+  # The memory after each pass of eight races (every car and track once).
+  curve=$(awk '$1 % 8 == 0 { printf "| %d | %s |\n", $1, $2 }' "$work/curve" 2>/dev/null)
+  soak_section="## Soak
+
+\`scripts/soak.sh build/drift $soak_minutes\`: one headless process going menu → race (the bot
+drives) → finish → race again or menu, cars 1 to 8 over all seven tracks in passes of eight races,
+the interstitial filling and being closed every third counted action. Resident memory is read
+while the menu idles before each race; the run fails when the memory after the last race is more
+than 5 % off the memory after the first pass, or on any warning or error in the log.
+
+$summary
+
+| races so far | resident memory MB |
+|---|---|
+$curve
+"
 fi
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -140,7 +173,7 @@ figures of your own machine (it overwrites this file). Times in milliseconds unl
 | memory | $mem |
 | system | ${os:-unknown}, Linux $(uname -r) |
 | graphics (window runs) | ${graphics:-unknown} under Xvfb, LP_NUM_THREADS=${LP_NUM_THREADS:-unset} |
-| window runs pinned to cores | ${WINDOW_CPUS:-none (all cores)} |
+| runs pinned to cores | ${CPUS:-none (all cores)} |
 | build | $build_type, $compiler_version, commit ${commit:-unknown}$dirty |
 | load average before / after | $load_before / $load_after |
 
@@ -176,6 +209,7 @@ its meshes and textures).
 |---|---|---|---|---|
 ${startup_rows}
 EOF
+  [ -z "$soak_section" ] || printf '%s\n' "$soak_section"
   if [ -n "$bench_rows" ]; then
     cat <<EOF
 ## Benchmarks

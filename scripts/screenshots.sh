@@ -59,7 +59,7 @@ EOF
 shot race-wheel "levelActual=3 CocheActivar=6 mobileControls=2 Smoke=1 ControlsHintShown=1" "--scene Race" <<'EOF'
 frames 2
 autodrive on
-wait 22
+wait 12.3
 screenshot @OUT@/race-wheel.png
 EOF
 

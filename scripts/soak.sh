@@ -54,11 +54,15 @@ frames 2
 expect inactive InterstitialAd
 EOF
 }
+# More than a pipe holds (64 KiB): after "sample N" the game cannot go on until the wrapper has
+# read the sample line and most of this, so the memory is always read in the menu, however slow
+# the machine.
+padding=$(printf 'log soak padding %01000d\n' $(seq 72))
 sample() {
-  # The wrapper reads the memory between these two lines, while the menu idles.
+  # The wrapper reads the memory right after the first line, while the menu idles.
   local idle=$race_idle_s
   (($1 % pass == 0)) && idle=$pass_idle_s
-  printf 'log soak sample %d\nwait %d\nlog soak sampled %d\n' "$1" "$idle" "$1"
+  printf 'log soak sample %d\n%s\nwait %d\nlog soak sampled %d\n' "$1" "$padding" "$idle" "$1"
 }
 {
   echo "until scene Menu 5"
@@ -94,8 +98,8 @@ EOF
 } >"$script"
 
 # Memory while the menu idles: at "sample N" the game is stopped (SIGSTOP) and its resident memory
-# read; the sample counts only when "sampled N" had not been written by then, so the reading fell
-# inside the idle time however busy the machine is.
+# read; the sample counts only when "sampled N" had not been written by then (the padding above
+# sees to that on any ordinary pipe).
 mkfifo "$work/err"
 "$drift" --headless --data-dir "$data" --ad-fill-ms 100 --stats --script "$script" \
   >"$work/stats" 2>"$work/err" &
@@ -104,6 +108,7 @@ exec 3<"$work/err"
 declare -a rss
 : >"$log"
 while IFS= read -r line <&3; do
+  case $line in "soak padding "*) continue ;; esac
   echo "$line" >>"$log"
   case $line in
     "soak sample "*)
@@ -112,6 +117,7 @@ while IFS= read -r line <&3; do
       kb=$(sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status")
       late=0
       while IFS= read -r -t 0.05 more <&3; do
+        case $more in "soak padding "*) continue ;; esac
         echo "$more" >>"$log"
         [ "$more" = "soak sampled $n" ] && late=1
       done

@@ -123,6 +123,38 @@ TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
     engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
+// The race's messages (the zone banner, a drift's pop-up, the track's name) never sit under a
+// driving control or the pause button, in either orientation and with either control set.
+TEST_F(RaceScene, TheRaceMessagesAreClearOfTheControls) {
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        for (int controls : {1, 2}) {
+            engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
+            open();
+            frame();
+            frame();
+            for (const char* shown : {"ZoneBanner", "DriftPopup", "TextTrackName"}) {
+                const engine::Rect r =
+                    find(shown).getComponent<engine::RectTransform>()->screenRect();
+                for (const char* name :
+                     {"ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake",
+                      "ButtonNitro", "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
+                    engine::GameObject* o = app.world.findAny(name);
+                    if (!o || !o->activeInHierarchy()) continue;
+                    EXPECT_FALSE(
+                        overlaps(r, o->getComponent<engine::RectTransform>()->screenRect()))
+                        << shown << " under " << name << " at " << w << "x" << h << ", controls "
+                        << controls;
+                }
+            }
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
 // On a screen with cut-outs every panel, gauge and button of the race keeps inside the safe area.
 TEST_F(RaceScene, TheHudAndControlsKeepInsideTheSafeArea) {
     const engine::ScreenInsets insets{140.0f, 60.0f, 40.0f, 30.0f};
