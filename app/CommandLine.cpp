@@ -79,6 +79,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.stats = true;
         } else if (a == "--uncapped") {
             o.uncapped = true;
+        } else if (a == "--gles") {
+            o.gles = true;
         } else if (a == "--ad-fill-ms") {
             if (!needValue(a, v)) return r;
             if (!parseInt(v, o.adFillMs))
@@ -124,6 +126,7 @@ options:
   --autodrive       the driving bot drives the player car whenever a race runs
   --stats           at exit print one JSON line of run statistics
   --uncapped        do not pace frames to 60 per second (for measuring)
+  --gles            render with OpenGL ES 3.0, as on a phone (a -DDRIFT_GLES=ON build always does)
   --ad-fill-ms N    the offline ad network fills a request after N ms (negative: never)
   --ad-log FILE     append one JSON line per ad request
   --trace FILE      write one CSV line per race frame about the player car

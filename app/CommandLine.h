@@ -15,6 +15,7 @@ struct Options {
     bool autodrive = false;
     bool stats = false;
     bool uncapped = false;  // no 60 fps pacer and no vsync (for measuring)
+    bool gles = false;      // render through OpenGL ES 3.0 instead of desktop OpenGL
     int adFillMs = 1500;
     std::string adLogPath;
     std::string tracePath;  // --trace: per-frame CSV of the player car in a race

@@ -80,6 +80,7 @@ int run(int argc, char** argv) {
     config.dataDir = o.dataDir;
     config.fixedTimestep = o.headless || !o.scriptPath.empty();
     config.pace = !o.headless && !o.uncapped;
+    config.gles = o.gles;
     config.processStart = processStart;
     std::string error;
     auto engineHost = engine::EngineHost::create(config, &error);

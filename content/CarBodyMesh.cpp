@@ -62,19 +62,34 @@ class BodyProfile {
         sec.z = -0.5f * length + u * length;
         const float arch = archTop(sec.z);
         sec.bottom = std::max(clearance, arch);
+        // The floor sweeps up behind the rear wheels and a little ahead of the front ones, so the
+        // tyres show under the bumpers, from behind as the chase camera sees the car.
+        const float tail = 0.5f * length, nose = -0.5f * length;
+        if (sec.z > rearAxle_)
+            sec.bottom =
+                std::max(sec.bottom, clearance + kTailLift * smoothstep(rearAxle_, tail, sec.z));
+        if (sec.z < frontAxle_)
+            sec.bottom =
+                std::max(sec.bottom, clearance + kNoseLift * smoothstep(frontAxle_, nose, sec.z));
         // Over the wheels the wings rise enough to cover them.
         float wheelTop = 0.0f;
         for (float axle : {frontAxle_, rearAxle_})
             if (std::abs(sec.z - axle) < archR_ + 0.25f) wheelTop = wheelY_ + archR_ + 0.07f;
         sec.top = std::max(piecewise(topKeys_, u), wheelTop);
         sec.belt = std::max(sec.bottom + 0.02f, clearance + 0.7f * (sec.top - clearance));
+        // Behind the rear arches the body tucks in, so from behind the tyres show beside it.
+        const float archEnd = rearAxle_ + archR_;
         sec.half = 0.5f * width *
                    (1.0f - 0.09f * (1.0f - smoothstep(0.0f, 0.14f, u)) -
-                    0.05f * (1.0f - smoothstep(1.0f, 0.88f, u)));
+                    0.05f * (1.0f - smoothstep(1.0f, 0.88f, u)) -
+                    kQuarterTuck * smoothstep(archEnd - 0.05f, archEnd + 0.2f, sec.z));
         return sec;
     }
 
     const float length, width, clearance;
+    static constexpr float kTailLift = 0.14f;
+    static constexpr float kNoseLift = 0.07f;
+    static constexpr float kQuarterTuck = 0.1f;
 
   private:
     float archTop(float z) const {
@@ -177,9 +192,13 @@ void buildOpenCockpit(const BodyProfile& profile, const CarBodyStyle& s, MeshWri
     const float cockpitLen = (s.roofRear - s.roofFront + 0.1f) * profile.length;
     t.box(Vec3(0.0f, mid.top - 0.02f, mid.z), Vec3(mid.half * 1.5f, 0.08f, cockpitLen), kTrim);
     const Section hoop = profile.at(s.roofRear);
+    const Color kHoop{0.6f, 0.61f, 0.63f};
     for (float x : {-0.45f, 0.45f}) {
-        p.box(Vec3(x * W * 0.5f, hoop.top + 0.14f, hoop.z + 0.05f), Vec3(0.34f, 0.28f, 0.12f),
-              kPaint);
+        // A hoop of bright tube behind each seat: two posts and a bar, open between them.
+        const Vec3 base(x * W * 0.5f, hoop.top, hoop.z + 0.05f);
+        for (float side : {-1.0f, 1.0f})
+            t.box(base + Vec3(side * 0.15f, 0.13f, 0.0f), Vec3(0.045f, 0.26f, 0.045f), kHoop);
+        t.box(base + Vec3(0.0f, 0.2575f, 0.0f), Vec3(0.345f, 0.045f, 0.045f), kHoop);
         t.blob(Vec3(x * W * 0.5f, hoop.top + 0.08f, hoop.z - 0.12f), 0.16f, 1.2f, 6, kTrim);
     }
 }
@@ -190,17 +209,19 @@ struct TailLamps {
 };
 
 // Headlamps, grille, bumpers and tail lamps on the nose and tail sections.
-TailLamps buildLightsAndBumpers(const Section& front, const Section& rear, float clearance,
+TailLamps buildLightsAndBumpers(const Section& front, const Section& rear, MeshWriter& p,
                                 MeshWriter& l, MeshWriter& t) {
-    const float c = clearance;
     for (float side : {-1.0f, 1.0f}) {
         t.box(Vec3(side * front.half * 0.62f, front.top - 0.1f, front.z - 0.012f),
               Vec3(0.36f, 0.11f, 0.03f), kHeadlight);
     }
     t.box(Vec3(0.0f, front.bottom + 0.5f * (front.top - front.bottom) - 0.05f, front.z - 0.01f),
           Vec3(front.half * 0.7f, 0.12f, 0.03f), kTrim);
-    t.box(Vec3(0.0f, c + 0.08f, front.z - 0.01f), Vec3(front.half * 1.9f, 0.14f, 0.06f), kTrim);
-    t.box(Vec3(0.0f, c + 0.08f, rear.z + 0.01f), Vec3(rear.half * 1.9f, 0.14f, 0.06f), kTrim);
+    t.box(Vec3(0.0f, front.bottom + 0.07f, front.z - 0.01f), Vec3(front.half * 1.9f, 0.14f, 0.06f),
+          kTrim);
+    // Painted at the back: the dark tyres below it stand out from it.
+    p.box(Vec3(0.0f, rear.bottom + 0.07f, rear.z + 0.01f), Vec3(rear.half * 1.9f, 0.14f, 0.06f),
+          kPaintLow);
     const TailLamps lamps{rear.half * 0.66f, rear.top - 0.13f};
     for (float side : {-1.0f, 1.0f})
         l.box(Vec3(side * lamps.x, lamps.y, rear.z + 0.015f), Vec3(0.42f, 0.12f, 0.04f), kLamp);
@@ -229,7 +250,7 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
     else
         buildOpenCockpit(profile, s, p, t);
     const Section front = secs.front(), rear = secs.back();
-    const TailLamps tail = buildLightsAndBumpers(front, rear, profile.clearance, l, t);
+    const TailLamps tail = buildLightsAndBumpers(front, rear, p, l, t);
     if (s.wing > 0.0f) buildRearWing(profile, s.wing, p, t);
 
     p.finish();
@@ -254,6 +275,13 @@ CarBodyMesh CarBodyMesh::build(const CarBodyStyle& s, const vehicle::CarSetup& s
     h.finish();
     out.headlampCentre = Vec3(0.0f, front.top - 0.1f, front.z - 0.05f);
     return out;
+}
+
+void CarBodyMesh::castShadow(engine::MeshRenderer& body) {
+    body.castsBlobShadow = true;
+    body.blobShadowSize = 1.12f;
+    body.blobShadowEdge = 0.7f;
+    body.blobShadowStrength = 0.5f;
 }
 
 }  // namespace content

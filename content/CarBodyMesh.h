@@ -5,6 +5,7 @@
 // brake lights swap its material), 2 glass and trim.
 #include "content/CarBodyStyle.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "vehicle/dynamics/CarSetup.h"
 
 namespace content {
@@ -16,6 +17,9 @@ struct CarBodyMesh {
     engine::Vec3 headlampCentre{0.0f};      // between the two headlamps, in the car's frame
 
     static CarBodyMesh build(const CarBodyStyle& style, const vehicle::CarSetup& setup);
+    // The body's shadow on the ground: a crisp footprint of its length and width, a little
+    // wider than the body so it shows round the sides.
+    static void castShadow(engine::MeshRenderer& body);
 };
 
 }  // namespace content

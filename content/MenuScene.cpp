@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/AdController.h"
+#include "content/ControlsHelpText.h"
 #include "content/ControlsRemapPage.h"
 #include "content/GameLinks.h"
 #include "content/MenuPaintPanel.h"
@@ -167,7 +168,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
 
         // The price rides on its buy button, so an owned car (whose buy button the garage hides
         // every frame) never shows a price, also on later visits.
-        Button& buy = button(group, "ButtonBuyCar" + n, "", kBottom, {0, 80}, {410, 56}, kGreen);
+        Button& buy = button(group, "ButtonBuyCar" + n, "", kBottom, {0, 16}, {410, 56}, kGreen);
         label(buy.gameObject(), "BuyCaption", "Buy", kLeft, {20, 0}, {150, 50}, 28.0f,
               Color(0.1f, 0.1f, 0.1f, 1.0f), TextAnchor::MiddleLeft);
         engine::Text& price = label(
@@ -371,29 +372,31 @@ GameObject& buildControlsHelp(engine::Scene& scene, game::MenuBackNavigation& ba
         panel(root, "ControlsPanel", kCentre, {0, 0}, {1100, 600}, Color(0.07f, 0.08f, 0.11f, 1.0f))
             .gameObject();
     label(p, "Title", "Controls", kTop, {0, -16}, {600, 60}, 46.0f);
+    // The keyboard and controller columns follow the bindings (written when the page opens).
     const struct {
         const char* name;
         const char* title;
         const char* lines;
     } columns[] = {
-        {"KeyboardHelp", "Keyboard",
-         "Up / W  throttle\nDown / S  brake, reverse\nLeft, Right / A, D  steer\nSpace  handbrake\n"
-         "N  nitro\nEscape  pause, back"},
-        {"GamepadHelp", "Gamepad",
-         "Right trigger  throttle\nLeft trigger  brake\nLeft stick  steer\nA / RB  handbrake\n"
-         "X / LB  nitro\nB / Back  pause, back"},
+        {"KeyboardHelp", "Keyboard", ""},
+        {"GamepadHelp", "Gamepad", ""},
         {"TouchHelp", "Touch",
          "GAS and BRAKE pedals\nArrows or wheel steer\n(set in Settings)\nHAND  handbrake\n"
          "NITRO  nitro\nII  pause"},
     };
+    engine::Text* texts[3] = {};
     for (int c = 0; c < 3; ++c) {
         const float x = -350.0f + 350.0f * static_cast<float>(c);
         label(p, std::string(columns[c].name) + "Title", columns[c].title, kTop, {x, -100},
               {320, 40}, 30.0f, kAccent);
-        engine::Text& t = label(p, columns[c].name, columns[c].lines, kTop, {x, -150}, {330, 320},
+        engine::Text& t = label(p, columns[c].name, columns[c].lines, kTop, {x, -150}, {330, 360},
                                 22.0f, kWhite, TextAnchor::UpperCenter);
         t.lineSpacing = 1.3f;
+        texts[c] = &t;
     }
+    auto& helpText = root.addComponent<ControlsHelpText>();
+    helpText.keyboard = texts[0];
+    helpText.gamepad = texts[1];
     button(p, "ButtonCloseControlsHelp", "Back", kBottom, {0, 24}, {220, 60})
         .onClick.add(back, &game::MenuBackNavigation::closeControlsHelp);
     root.setActive(false);

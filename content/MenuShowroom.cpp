@@ -4,7 +4,9 @@
 
 #include "content/CarBodyMesh.h"
 #include "content/CarPaint.h"
+#include "content/CarWheelMesh.h"
 #include "content/ShowroomCameraFit.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -48,11 +50,11 @@ void buildCarModel(GameObject& car, int index, const vehicle::CarSetup& setup,
     // The paint tools look for the car on show by this tag; the garage keeps one car active.
     car.tag = game::kCarColorTag;
     car.addComponent<game::CarColor>().materialBodyColor = paint.get();
-    r.castsBlobShadow = true;
+    CarBodyMesh::castShadow(r);
 
     auto wheel = std::make_shared<engine::Mesh>(
-        MeshBuilder::cylinder(setup.wheels.radius, setup.wheels.width, 24));
-    auto tyre = std::make_shared<engine::Material>(Color(0.08f, 0.08f, 0.09f), "Tyre");
+        CarWheelMesh::build(setup.wheels.radius, setup.wheels.width));
+    auto tyre = CarWheelMesh::material();
     const vehicle::VehicleModel model(setup);
     const Vec3 com(0.0f, setup.body.centerOfMassHeight, 0.0f);
     for (int w = 0; w < 4; ++w) {
@@ -90,6 +92,9 @@ MenuShowroom MenuShowroom::build(engine::Scene& scene, const RaceContent& conten
     stand.addComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(MeshBuilder::cylinder(3.4f, 0.08f, 48)), disc);
     stand.transform().localRotation = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 0.0f, 1.0f));
+    // The shadows under the car look for the ground with a ray: the turntable's top is that ground.
+    GameObject& standTop = scene.createObject("TurntableGround");
+    standTop.addComponent<engine::BoxCollider>(Vec3(6.8f, 0.1f, 6.8f), Vec3(0.0f, -0.01f, 0.0f));
 
     GameObject& turntable = scene.createObject("Turntable");
     turntable.transform().localPosition = Vec3(0.0f, 0.04f, 0.0f);
@@ -110,7 +115,7 @@ MenuShowroom MenuShowroom::build(engine::Scene& scene, const RaceContent& conten
     camera.fieldOfView = 38.0f;
     camera.farClip = 200.0f;
     cameraObject.addComponent<ShowroomCameraFit>().camera = &camera;
-    cameraObject.transform().localPosition = Vec3(1.7f, 2.4f, 9.5f);
+    cameraObject.transform().localPosition = Vec3(0.6f, 2.4f, 9.5f);
     cameraObject.transform().localRotation =
         glm::angleAxis(glm::radians(-11.0f), Vec3(1.0f, 0.0f, 0.0f));
     return room;

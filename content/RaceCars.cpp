@@ -6,6 +6,7 @@
 #include "content/CarLights.h"
 #include "content/CarPaint.h"
 #include "content/CarSetupWriter.h"
+#include "content/CarWheelMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -56,6 +57,7 @@ void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& set
             // lights swap that one), trim last.
             std::shared_ptr<engine::Material> lamps = r->sharedMaterial(1);
             r->materials = {CarPaint::material(carIndex, colour), lamps, trim};
+            CarBodyMesh::castShadow(*r);
         }
     }
     if (GameObject* glow = car.findChild(vehicle::CarBuilder::kBrakeLights)) {
@@ -63,6 +65,16 @@ void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& set
             r->mesh = std::make_shared<engine::Mesh>(mesh.brakeGlow);
     }
     CarLights::fit(car, mesh);
+    auto wheel = std::make_shared<engine::Mesh>(
+        CarWheelMesh::build(setup.wheels.radius, setup.wheels.width));
+    auto wheelPaint = CarWheelMesh::material();
+    for (const char* name : vehicle::CarBuilder::kWheelNames) {
+        GameObject* w = car.findChild(name);
+        if (auto* r = w ? w->getComponent<engine::MeshRenderer>() : nullptr) {
+            r->mesh = wheel;
+            r->materials = {wheelPaint};
+        }
+    }
 }
 
 void RaceCars::addNitro(GameObject& car, const vehicle::CarSetup& setup, const RaceHud& hud) {

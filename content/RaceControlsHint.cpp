@@ -17,7 +17,7 @@ using namespace menuui;
 void buildControlsHint(engine::Scene& scene) {
     engine::GameObject& root =
         engine::UiFactory::canvas(scene, "ControlsHintCanvas", 15).gameObject();
-    engine::Image& strip = panel(root, "ControlsHint", kTop, {0, -120}, {980, 120});
+    engine::Image& strip = panel(root, "ControlsHint", kTop, {0, -140}, {630, 120});
     // The hint only informs: taps go through to the controls below it.
     strip.raycastTarget = false;
     engine::GameObject& hint = strip.gameObject();
@@ -28,14 +28,14 @@ void buildControlsHint(engine::Scene& scene) {
         b.keysText(Action::Throttle) + " throttle   " + b.keysText(Action::Brake) + " brake   " +
         b.keysText(Action::SteerLeft) + "/" + b.keysText(Action::SteerRight) + " steer\n" +
         b.keysText(Action::Handbrake) + " handbrake   " + b.keysText(Action::Nitro) + " nitro   " +
-        b.keysText(Action::Pause) + " pause";
+        b.keysText(Action::Pause) + " pause   " + b.keysText(Action::Camera) + " camera";
     engine::Text& keys =
-        label(hint, "ControlsHintKeys", keysLine, kCentre, {0, 0}, {940, 100}, 28.0f);
+        label(hint, "ControlsHintKeys", keysLine, kCentre, {0, 0}, {610, 100}, 24.0f);
     keys.lineSpacing = 1.2f;
     engine::Text& touch = label(hint, "ControlsHintTouch",
                                 "GAS and BRAKE on the right, steer on the left\n"
                                 "HAND handbrake   NITRO nitro   II pause",
-                                kCentre, {0, 0}, {940, 100}, 28.0f);
+                                kCentre, {0, 0}, {610, 100}, 24.0f);
     touch.lineSpacing = 1.2f;
     auto& c = root.addComponent<game::ControlsHint>();
     c.hint = &hint;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
+#include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
 #include "content/TrackInfo.h"
 #include "engine/input/Screen.h"
@@ -85,13 +87,20 @@ void RaceFeedback::placeGauges() {
     const int layout = engine::Screen::height() > engine::Screen::width() ? 1 : 0;
     if (layout == layout_ || !tachometer) return;
     layout_ = layout;
+    // On a tall screen the controls fill the bottom of it: the banner, the pop-up and the track's
+    // name go above them instead of between them.
+    const float lift = layout == 1 ? kPortraitFeedbackLift : 0.0f;
+    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
+                             std::pair{trackName.get(), kPopupY}})
+        if (auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr)
+            r->anchoredPosition.y = y + lift;
     auto* rt = tachometer->getComponent<engine::RectTransform>();
     if (!rt) return;
     const engine::Vec2 size = rt->sizeDelta;
     if (layout == 1)
         rt->place({1.0f, 1.0f}, {-16.0f, -124.0f}, size);
     else
-        rt->place({1.0f, 0.5f}, {-34.0f, 96.0f}, size);
+        rt->place({1.0f, 0.5f}, RaceHud::kTachometerLandscapeOffset, size);
 }
 
 void RaceFeedback::lateUpdate() {

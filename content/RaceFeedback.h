@@ -31,6 +31,12 @@ class RaceFeedback : public engine::Component {
   public:
     static constexpr float kTrackNameSeconds = 3.0f;
     static constexpr float kPopupSeconds = 1.6f;
+    // Heights above the screen's bottom edge in canvas units: the zone banner, and the pop-up and
+    // track name above it; on a tall screen (where a canvas unit is smaller) all lifted over the
+    // driving controls, which keep their size in pixels.
+    static constexpr float kBannerY = 28.0f;
+    static constexpr float kPopupY = 96.0f;
+    static constexpr float kPortraitFeedbackLift = 680.0f;
 
     engine::Ref<game::GameController> controller;
     engine::Ref<engine::GameObject> trackName;  // TextTrackName

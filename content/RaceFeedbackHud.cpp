@@ -70,19 +70,19 @@ RaceFeedback& RaceFeedbackHud::build(engine::Scene& scene, const RaceHud& hud,
 
     // Track name, bottom centre between the control sets, for the first seconds (the top of the
     // screen holds the score, the angle and the first race's controls hint).
-    Image& name = panel(g, "TextTrackName", {0.5f, 0.0f}, {0, 96}, {420, 58});
+    Image& name = panel(g, "TextTrackName", {0.5f, 0.0f}, {0, RaceFeedback::kPopupY}, {420, 58});
     fb.trackName = &name.gameObject();
     fb.trackNameText =
         &label(name.gameObject(), "Name", "", {0.5f, 0.5f}, {0, 0}, {400, 50}, 34.0f, kWhite);
 
     // Zone banner, at the bottom edge between the control sets.
-    Image& banner = panel(g, "ZoneBanner", {0.5f, 0.0f}, {0, 28}, {360, 52});
+    Image& banner = panel(g, "ZoneBanner", {0.5f, 0.0f}, {0, RaceFeedback::kBannerY}, {360, 52});
     fb.zoneBanner = &banner.gameObject();
     fb.zoneBannerText = &label(banner.gameObject(), "Label", "DRIFT ZONE 1/1", {0.5f, 0.5f}, {0, 0},
                                {340, 46}, 30.0f, kAccent);
 
     // Drift pop-up, above the banner (where the track name was, long gone by the first drift).
-    Image& popup = panel(g, "DriftPopup", {0.5f, 0.0f}, {0, 96}, {300, 56});
+    Image& popup = panel(g, "DriftPopup", {0.5f, 0.0f}, {0, RaceFeedback::kPopupY}, {300, 56});
     fb.popup = &popup.gameObject();
     fb.popupText =
         &label(popup.gameObject(), "Label", "", {0.5f, 0.5f}, {0, 0}, {290, 50}, 34.0f, kWhite);
@@ -98,7 +98,7 @@ RaceFeedback& RaceFeedbackHud::build(engine::Scene& scene, const RaceHud& hud,
 
     // ---- finish screen ----
     GameObject& f = *hud.finishCanvas;
-    Text& best = label(f, "TextNewBest", "NEW BEST", {0.5f, 0.5f}, {0, 318}, {400, 60}, 48.0f,
+    Text& best = label(f, "TextNewBest", "NEW BEST", {0.5f, 0.5f}, {0, 205}, {400, 60}, 44.0f,
                        Color{1.0f, 0.85f, 0.2f, 1.0f});
     fb.newBest = &best.gameObject();
 

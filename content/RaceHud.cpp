@@ -137,8 +137,9 @@ void buildPauseButton(GameObject& g, game::GameController& gc) {
 // Tachometer and speed on the right, above the pedals, so the car in the middle stays clear.
 void buildTachometer(GameObject& g, RaceHud& hud) {
     const float dial = 236.0f;
-    engine::Image& face = UiFactory::image(g, "Tachometer", kRight, {-34, 96}, {dial, dial},
-                                           Color{0.04f, 0.05f, 0.07f, 0.66f});
+    engine::Image& face =
+        UiFactory::image(g, "Tachometer", kRight, RaceHud::kTachometerLandscapeOffset, {dial, dial},
+                         Color{0.04f, 0.05f, 0.07f, 0.66f});
     face.cornerRadius = dial * 0.5f;
     face.raycastTarget = false;
     GameObject& f = face.gameObject();
@@ -230,11 +231,11 @@ void buildFinishScreen(engine::Scene& scene, game::GameController& gc, RaceHud& 
     hud.moneyEarned = values[1];
     hud.globalDriftPoints = values[2];
     hud.totalMoney = values[3];
-    menuButton(finishPanel, "ButtonRestart", "Race again", {0, -120}, {380, 70}, kAccent)
+    menuButton(finishPanel, "ButtonRestart", "Race again", {0, -100}, {380, 70}, kAccent)
         .onClick.add(gc, &game::GameController::restartScene);
-    menuButton(finishPanel, "ButtonMenu", "Menu", {0, -205}, {380, 70})
+    menuButton(finishPanel, "ButtonMenu", "Menu", {0, -180}, {380, 70})
         .onClick.add(gc, &game::GameController::GoMenu);
-    menuButton(finishPanel, "ButtonWatchReplay", "Watch replay", {0, -290}, {380, 70})
+    menuButton(finishPanel, "ButtonWatchReplay", "Watch replay", {0, -260}, {380, 70})
         .onClick.add(gc, &game::GameController::watchReplay);
 }
 

@@ -3,6 +3,7 @@
 // (`GameCanvas`: speed, mph, drift angle, gear, engine speed with the tachometer needle, the run's
 // points and money, the pause button), the pause screen (continue, restart, exit, tyre smoke on
 // and off), the game-over screen and the finish screen with the payout labels.
+#include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ class GameController;
 namespace content {
 
 struct RaceHud {
+    // Where the tachometer sits in landscape (anchored to the right edge's middle): high enough
+    // that the default HAND button below it never covers the speed read-out, low enough to
+    // clear the pause button.
+    static constexpr engine::Vec2 kTachometerLandscapeOffset{-34.0f, 120.0f};
+
     engine::GameObject* gameCanvas = nullptr;
     engine::GameObject* pauseCanvas = nullptr;
     engine::GameObject* gameOverCanvas = nullptr;

@@ -14,6 +14,9 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaAnchor.h"
+#include "game/race/CameraViews.h"
 #include "game/race/FloorDestroy.h"
 #include "game/race/GameController.h"
 #include "game/race/GamepadHotPlug.h"
@@ -33,6 +36,10 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
 
     RaceHud hud = RaceHud::build(scene, controller);
     RaceFeedbackHud::build(scene, hud, controller);
+    // The HUD's panels and the pause button keep out of a phone's cut-outs and rounded corners.
+    for (engine::Transform* child : hud.gameCanvas->transform().children())
+        if (child->gameObject().getComponent<engine::RectTransform>())
+            child->gameObject().addComponent<engine::SafeAreaAnchor>();
     controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
     controllerObject.addComponent<game::GamepadHotPlug>().controller = &controller;
     buildControlsHint(scene);
@@ -57,7 +64,11 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& follower = cameraObject.addComponent<ActiveCarFollower>();
     follower.camera = &chase;
     follower.controller = &controller;
-    if (game::ReplaySession::playing()) cameraObject.addComponent<ReplayViewer>().chase = &chase;
+    // A replay's viewer has its own camera keys; in a race the camera action steps the views.
+    if (game::ReplaySession::playing())
+        cameraObject.addComponent<ReplayViewer>().chase = &chase;
+    else
+        cameraObject.addComponent<game::CameraViews>().camera = &chase;
 
     controller.textKmh = hud.kmh;
     controller.textMph = hud.mph;

@@ -10,7 +10,9 @@ namespace content {
 
 namespace {
 constexpr float kWideAspect = 16.0f / 9.0f;
-const engine::Vec3 kWidePosition{1.7f, 2.4f, 9.5f};
+// Off centre so the car sits in the gap between the menu buttons (left) and the car card or
+// paint panel (right), not behind either.
+const engine::Vec3 kWidePosition{0.6f, 2.4f, 9.5f};
 constexpr float kWidePitch = -11.0f;
 const engine::Vec3 kTallPosition{0.0f, 2.1f, 9.0f};
 constexpr float kTallPitch = -26.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "content/MenuWidgets.h"
 #include "engine/input/Input.h"
@@ -118,7 +119,8 @@ touch::ScreenSize TouchLayoutEditor::screen() const {
 }
 
 touch::TouchLayout TouchLayoutEditor::shown() const {
-    return TouchLayoutStore::current().layoutFor(steering(), screen());
+    return TouchLayoutStore::current().layoutFor(steering(), screen(),
+                                                 engine::Screen::safeInsets());
 }
 
 void TouchLayoutEditor::open() {
@@ -147,10 +149,13 @@ void TouchLayoutEditor::done() {
 bool TouchLayoutEditor::dropShown(size_t index, LayoutRect rect) {
     TouchLayoutSettings s = TouchLayoutStore::current();
     const bool st = steering();
-    touch::TouchLayout stored = TouchLayoutStore::current().layoutFor(st, screen());
+    touch::SafeInsets insets = engine::Screen::safeInsets();
+    touch::TouchLayout stored = TouchLayoutStore::current().layoutFor(st, screen(), insets);
     if (s.mirrored) stored = stored.mirrored();  // back to the unmirrored places
     const LayoutRect r = s.mirrored ? mirroredRect(rect) : rect;
-    if (!stored.place(index, r, screen(), {})) return false;
+    // Unmirrored, the screen's left inset lies on the layout's right.
+    if (s.mirrored) std::swap(insets.left, insets.right);
+    if (!stored.place(index, r, screen(), insets)) return false;
     // The pause button is not mirrored; check the shown place too.
     if (s.mirrored &&
         touch::TouchLayout::overlap(stored.mirrored().controls[index].rect, stored.pauseButton))

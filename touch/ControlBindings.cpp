@@ -68,6 +68,49 @@ std::string ControlBindings::keysText(Action action) const {
     return out.empty() ? "-" : out;
 }
 
+namespace {
+// A controller's parts as printed on the common pads, face buttons by their letters.
+std::string padButtonCapName(engine::GamepadButton b) {
+    static constexpr std::array<const char*, engine::kGamepadButtonCount> kCaps = {
+        "A",    "B",     "X",        "Y",          "LB",         "RB",
+        "Back", "Start", "D-pad up", "D-pad down", "D-pad left", "D-pad right"};
+    const auto i = static_cast<size_t>(b);
+    return i < kCaps.size() ? kCaps[i] : "";
+}
+
+std::string axisCapName(const AxisBinding& a) {
+    using engine::GamepadAxis;
+    switch (a.axis) {
+        case GamepadAxis::LeftX:
+            return a.positive ? "Left stick right" : "Left stick left";
+        case GamepadAxis::LeftY:
+            return a.positive ? "Left stick down" : "Left stick up";
+        case GamepadAxis::RightX:
+            return a.positive ? "Right stick right" : "Right stick left";
+        case GamepadAxis::RightY:
+            return a.positive ? "Right stick down" : "Right stick up";
+        case GamepadAxis::LeftTrigger:
+            return "Left trigger";
+        case GamepadAxis::RightTrigger:
+            return "Right trigger";
+        case GamepadAxis::Count:
+            break;
+    }
+    return "";
+}
+}  // namespace
+
+std::string ControlBindings::padText(Action action) const {
+    const ActionBinding& ab = of(action);
+    std::string out = ab.axis ? axisCapName(*ab.axis) : "";
+    for (const auto& b : ab.buttons) {
+        if (!b) continue;
+        if (!out.empty()) out += "/";
+        out += padButtonCapName(*b);
+    }
+    return out.empty() ? "-" : out;
+}
+
 std::string actionId(Action a) {
     auto i = static_cast<size_t>(a);
     return i < kIds.size() ? kIds[i] : "";

@@ -66,6 +66,8 @@ class ControlBindings {
 
     // The action's keys as a player reads them on a hint, "Up/W" ("-" when it has none).
     std::string keysText(Action action) const;
+    // The action's controller parts the same way, axis first: "Right trigger", "A/RB".
+    std::string padText(Action action) const;
 
     // The action a key or button drives, if any.
     std::optional<Action> actionOfKey(engine::Key key) const;

@@ -16,10 +16,14 @@ LayoutRect fromReference(float x, float y, float w, float h, ScreenSize s, bool 
 
 }  // namespace
 
-TouchLayout TouchLayout::defaults(bool steering, ScreenSize s) {
+TouchLayout TouchLayout::defaults(bool steering, ScreenSize s, SafeInsets in) {
     TouchLayout l;
+    // Each control keeps its distance from its own corner, measured from the safe area's edge.
     auto add = [&](const char* name, float x, float y, float w, float h, bool right) {
-        l.controls.push_back({name, fromReference(x, y, w, h, s, right)});
+        LayoutRect r = fromReference(x, y, w, h, s, right);
+        r.x += (right ? -in.right : in.left) / s.width;
+        r.y += in.bottom / s.height;
+        l.controls.push_back({name, r});
     };
     if (steering) {
         add("SteeringWheel", 40, 30, 300, 300, false);
@@ -39,6 +43,9 @@ TouchLayout TouchLayout::defaults(bool steering, ScreenSize s) {
     const float scale = std::min(s.width, s.height) / 720.0f;
     l.pauseButton = fromReference(24, 0, 90, 90, s, true);
     l.pauseButton.y = (s.height - (24.0f + 90.0f) * scale) / s.height;
+    // The HUD moves the pause button in by the insets too.
+    l.pauseButton.x -= in.right / s.width;
+    l.pauseButton.y -= in.top / s.height;
     return l;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Screen.h"
+
 namespace touch {
 
 struct LayoutRect {
@@ -14,9 +16,7 @@ struct LayoutRect {
 };
 
 // Pixels kept clear at each edge (rounded corners, a camera notch, the gesture bar).
-struct SafeInsets {
-    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
-};
+using SafeInsets = engine::ScreenInsets;
 
 struct ScreenSize {
     float width = 1280.0f, height = 720.0f;
@@ -38,7 +38,9 @@ class TouchLayout {
     float opacity = 0.45f;
 
     // The arrow set (steering == false) or the wheel set, as the race places them by default.
-    static TouchLayout defaults(bool steering, ScreenSize screen);
+    // With insets, the controls and the pause button keep their distances from the safe area's
+    // edges instead, as the race's HUD places them.
+    static TouchLayout defaults(bool steering, ScreenSize screen, SafeInsets insets = {});
 
     // `rect` made to fit: at least kMinSidePixels a side, no larger than the safe area, moved
     // inside it.

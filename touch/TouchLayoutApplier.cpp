@@ -12,7 +12,7 @@ namespace touch {
 
 void TouchLayoutApplier::update() {
     if (engine::Screen::width() == width_ && engine::Screen::height() == height_ &&
-        TouchLayoutStore::revision() == revision_)
+        engine::Screen::safeInsets() == insets_ && TouchLayoutStore::revision() == revision_)
         return;
     apply();
 }
@@ -20,10 +20,11 @@ void TouchLayoutApplier::update() {
 void TouchLayoutApplier::apply() {
     width_ = engine::Screen::width();
     height_ = engine::Screen::height();
+    insets_ = engine::Screen::safeInsets();
     revision_ = TouchLayoutStore::revision();
     const TouchLayoutSettings& settings = TouchLayoutStore::current();
     const ScreenSize screen{static_cast<float>(width_), static_cast<float>(height_)};
-    const TouchLayout layout = settings.layoutFor(steering, screen);
+    const TouchLayout layout = settings.layoutFor(steering, screen, insets_);
     for (const PlacedControl& c : layout.controls) {
         engine::Transform* t = gameObject().transform().find(c.name);
         if (!t) continue;

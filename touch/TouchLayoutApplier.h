@@ -2,6 +2,7 @@
 // Puts a control set's buttons where the player's touch layout says, with its opacity and (for the
 // wheel) its sensitivity and dead zone; again whenever the window changes size or orientation or
 // the layout changes. Added by the set itself.
+#include "engine/input/Screen.h"
 #include "engine/scene/Component.h"
 
 namespace touch {
@@ -16,6 +17,7 @@ class TouchLayoutApplier : public engine::Component {
 
   private:
     int width_ = -1, height_ = -1, revision_ = -1;
+    engine::ScreenInsets insets_{};
 };
 
 }  // namespace touch

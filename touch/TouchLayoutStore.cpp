@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFile.h"
@@ -39,14 +40,32 @@ TouchLayout TouchLayoutSettings::storedLayout(bool steering, ScreenSize screen) 
     return l;
 }
 
-TouchLayout TouchLayoutSettings::layoutFor(bool steering, ScreenSize screen) const {
-    TouchLayout l = storedLayout(steering, screen);
-    for (auto& c : l.controls) c.rect = TouchLayout::clamped(c.rect, screen, {});
+TouchLayout TouchLayoutSettings::layoutFor(bool steering, ScreenSize screen,
+                                           SafeInsets insets) const {
+    // Mirrored before fitting: the insets belong to the screen's edges, not to the layout's.
+    auto fitted = [&](TouchLayout l) {
+        if (mirrored) l = l.mirrored();
+        for (auto& c : l.controls) c.rect = TouchLayout::clamped(c.rect, screen, insets);
+        return l;
+    };
+    // The pause button is never mirrored: it sits where the HUD puts it, inside the insets.
+    auto withPause = [&](TouchLayout l) {
+        l.pauseButton = TouchLayout::defaults(steering, screen, insets).pauseButton;
+        return l;
+    };
+    // The defaults, laid out against the insets (swapped when mirroring will swap the sides).
+    auto defaultsFitted = [&] {
+        TouchLayout d = storedLayout(steering, screen);
+        SafeInsets own = insets;
+        if (mirrored) std::swap(own.left, own.right);
+        d.controls = TouchLayout::defaults(steering, screen, own).controls;
+        return fitted(withPause(d));
+    };
+    const bool ownLayout = !layouts[steering ? 1 : 0][screen.portrait() ? 1 : 0].controls.empty();
+    if (!ownLayout) return defaultsFitted();
+    TouchLayout l = fitted(withPause(storedLayout(steering, screen)));
     // A stored layout that no longer fits this window without overlap gives way to the defaults.
-    if (l.firstOverlap() >= 0) {
-        l.controls = TouchLayout::defaults(steering, screen).controls;
-    }
-    return mirrored ? l.mirrored() : l;
+    return l.firstOverlap() >= 0 ? defaultsFitted() : l;
 }
 
 void TouchLayoutSettings::store(bool steering, ScreenSize screen, const TouchLayout& layout) {

@@ -26,7 +26,7 @@ struct TouchLayoutSettings {
 
     // The layout the race shows for the set at this screen size: stored or default, fitted to
     // the safe area, mirrored when asked.
-    TouchLayout layoutFor(bool steering, ScreenSize screen) const;
+    TouchLayout layoutFor(bool steering, ScreenSize screen, SafeInsets insets = {}) const;
     // The stored (unmirrored) layout, or the defaults.
     TouchLayout storedLayout(bool steering, ScreenSize screen) const;
     void store(bool steering, ScreenSize screen, const TouchLayout& layout);

@@ -45,8 +45,8 @@ std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::
     if (config.processStart == std::chrono::steady_clock::time_point{})
         impl->config.processStart = impl->started;
     std::string why;
-    impl->views =
-        HostSubsystems::create(config.headless, config.width, config.height, config.pace, &why);
+    impl->views = HostSubsystems::create(config.headless, config.width, config.height, config.pace,
+                                         config.gles, &why);
     if (!impl->views) {
         if (error) *error = why;
         return nullptr;
@@ -104,6 +104,11 @@ void EngineHost::Impl::pollEvents() {
                     backgrounded = true;
                     world.applicationPauseChanged(true);
                 }
+                break;
+            case SDL_APP_TERMINATING:
+                // The OS ends the app (it may not return from this event): save, then quit.
+                Prefs::current().flush();
+                quit = true;
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 audio->setSuspended(false);

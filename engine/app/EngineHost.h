@@ -21,6 +21,7 @@ struct EngineConfig {
     bool fixedTimestep = false;  // every frame 1/60 s of game time (headless and scripted runs)
     bool memoryPrefs = false;    // saved progress in memory only (a replay must not pay out twice)
     bool pace = true;            // real-time frames paced to 60 per second (false: --uncapped)
+    bool gles = false;           // an OpenGL ES 3.0 context, as on a phone (always in such builds)
     // When the process began, for the start-up figure; empty: when the host was created.
     std::chrono::steady_clock::time_point processStart{};
 };

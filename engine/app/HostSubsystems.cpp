@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/Screen.h"
@@ -73,7 +76,7 @@ class Views : public HostSubsystems {
 }  // namespace
 
 std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width, int height,
-                                                       bool pace, std::string* error) {
+                                                       bool pace, bool gles, std::string* error) {
     auto views = std::make_unique<Views>();
     if (headless) {
         ImGuiOverlay::setGraphicsAllowed(false);
@@ -86,6 +89,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     options.height = height;
     options.pace60 = pace;
     options.vsync = pace;  // uncapped: the swap must not wait for a vertical blank either
+    options.gles = gles;
     std::string why;
     views->window = Window::open(options, &why);
     if (!views->window) {
@@ -100,6 +104,15 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     renderer->setGroundProbe(physicsGroundProbe());
     views->renderer = std::move(renderer);
     Screen::setSize(views->window->drawableWidth(), views->window->drawableHeight());
+    // A desktop window has no cut-outs; DRIFT_SAFE_INSETS stands in for a phone's to try layouts.
+    if (const char* insets = std::getenv("DRIFT_SAFE_INSETS")) {
+        if (auto parsed = Screen::parseInsets(insets))
+            Screen::setSafeInsets(*parsed);
+        else
+            log::warn(
+                std::string("DRIFT_SAFE_INSETS: expected left,top,right,bottom pixels, got \"") +
+                insets + "\"");
+    }
     ImGuiOverlay::setGraphicsAllowed(true);
     return views;
 }

@@ -14,7 +14,7 @@ class World;
 class HostSubsystems {
   public:
     static std::unique_ptr<HostSubsystems> create(bool headless, int width, int height, bool pace,
-                                                  std::string* error);
+                                                  bool gles, std::string* error);
     virtual ~HostSubsystems() = default;
     virtual void registerWith(World& world) = 0;
     virtual void handleEvent(const SDL_Event& event) = 0;

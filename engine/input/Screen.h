@@ -1,7 +1,17 @@
 #pragma once
 // The size of the screen the game draws to, in pixels. The app sets it when the window opens or
 // changes size; headless runs keep the virtual 1280×720 screen so layout matches a windowed run.
+#include <optional>
+#include <string_view>
+
 namespace engine {
+
+// Pixels at each edge that the system keeps for itself: rounded corners, a camera cut-out, a
+// gesture bar. Controls a thumb must reach stay inside them.
+struct ScreenInsets {
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+    bool operator==(const ScreenInsets&) const = default;
+};
 
 class Screen {
   public:
@@ -18,7 +28,16 @@ class Screen {
     static float pointScaleY() { return pointScaleY_; }
     static void setPointScale(float sx, float sy);
 
+    // The safe area's insets. A desktop window has none; a phone's platform layer sets them when
+    // the window opens and whenever the system changes them (rotation, a cut-out).
+    static ScreenInsets safeInsets() { return insets_; }
+    static void setSafeInsets(const ScreenInsets& insets);
+    // "left,top,right,bottom" in pixels (each 0..4096), for trying a phone's insets on a desktop
+    // window; nullopt when the text is not four such numbers.
+    static std::optional<ScreenInsets> parseInsets(std::string_view text);
+
   private:
+    static inline ScreenInsets insets_{};
     static inline int width_ = kDefaultWidth;
     static inline int height_ = kDefaultHeight;
     static inline float pointScaleX_ = 1.0f;

@@ -130,7 +130,7 @@ bool ForwardRenderer::init(std::string* error) {
     sunQuad_ = std::make_unique<StreamBuffer>(
         5 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}});
     shadowQuads_ = std::make_unique<StreamBuffer>(
-        6 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 3, 3 * f}});
+        7 * f, std::vector<VertexAttribute>{{0, 3, 0}, {1, 4, 3 * f}});
     particleQuads_ = std::make_unique<StreamBuffer>(
         10 * f,
         std::vector<VertexAttribute>{{0, 3, 0}, {1, 2, 3 * f}, {2, 4, 5 * f}, {3, 1, 9 * f}});
@@ -426,6 +426,7 @@ void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
         const float strength = r->blobShadowStrength * std::clamp(1.0f - height / 4.0f, 0.0f, 1.0f);
         if (strength <= 0.01f) continue;
         const float spread = 1.0f + height * 0.15f;
+        const float edge = std::clamp(r->blobShadowEdge, 0.0f, 0.95f);
         // Lie in the ground's plane.
         Vec3 rx = right - normal * glm::dot(right, normal);
         Vec3 rz = fwd - normal * glm::dot(fwd, normal);
@@ -435,7 +436,7 @@ void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
         const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         for (const Vec2& k : corners) {
             Vec3 p = base + rx * (k.x * hx * spread) + rz * (k.y * hz * spread);
-            scratch_.insert(scratch_.end(), {p.x, p.y, p.z, k.x, k.y, strength});
+            scratch_.insert(scratch_.end(), {p.x, p.y, p.z, k.x, k.y, strength, edge});
         }
         ++count;
     }
@@ -453,7 +454,7 @@ void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
     glPolygonOffset(-1.0f, -4.0f);
     // Overlapping discs (four wheels, a car body) would stack darker; each pixel is darkened once
     // per disc, which reads as contact shadow and is cheap.
-    shadowQuads_->upload(scratch_.data(), scratch_.size() / 6);
+    shadowQuads_->upload(scratch_.data(), scratch_.size() / 7);
     shadowQuads_->drawQuads(count);
     ++stats_.drawCalls;
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -548,7 +549,6 @@ void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
             o[0] = p.x, o[1] = p.y, o[2] = p.z, o[3] = corners[i].x, o[4] = corners[i].y;
         }
         sun_.use();
-        ++stats_.shaderChanges;
         ++stats_.shaderChanges;
         glUniformMatrix4fv(sun_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
         setVec3(sun_.location("uCameraPos"), cameraPos);

@@ -43,6 +43,9 @@ class MeshRenderer : public Component {
     // Darkening at the disc's centre, 0..1, for an object on the ground; it fades linearly to
     // nothing at 4 m above the ground while the disc widens a little.
     float blobShadowStrength = 0.55f;
+    // Where the darkening starts to fade, as a share of the disc's half-size: low for a soft
+    // blob under a tree, high for a crisp footprint that follows a car's outline.
+    float blobShadowEdge = 0.3f;
 
     // The material at index i, or nullptr outside the list.
     Material* material(int i = 0) const;

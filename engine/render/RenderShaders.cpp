@@ -172,9 +172,9 @@ void main() {
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aDisc;   // x, y across the disc (-1..1), strength
+layout(location = 1) in vec4 aDisc;   // x, y across the disc (-1..1), strength, fade start
 uniform mat4 uViewProj;
-out vec3 vDisc;
+out vec4 vDisc;
 out float vDepth;
 void main() {
     vDisc = aDisc;
@@ -184,7 +184,7 @@ void main() {
 )";
 
 const char* const kShadowFragment = R"(
-in vec3 vDisc;
+in vec4 vDisc;
 in float vDepth;
 out vec4 fragColor;
 )" DRIFT_ATMOSPHERE R"(
@@ -192,7 +192,7 @@ void main() {
     // A rounded rectangle (|x|^4 + |y|^4), so long objects such as cars get a long shadow.
     vec2 q = vDisc.xy * vDisc.xy;
     float r = sqrt(sqrt(dot(q, q)));
-    float a = vDisc.z * (1.0 - smoothstep(0.3, 1.0, r));
+    float a = vDisc.z * (1.0 - smoothstep(vDisc.w, 1.0, r));
     a *= 1.0 - fogAmount(vDepth);
     // Blended as destination * (1 - alpha): darkens what is below, colour plays no part.
     fragColor = vec4(0.0, 0.0, 0.0, a);

@@ -71,7 +71,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* 
 }
 
 bool Window::create(const WindowOptions& o, int msaa, std::string* error) {
-#ifdef __ANDROID__
+#if defined(__ANDROID__) || defined(DRIFT_GLES)
     const bool gles = true;
 #else
     const bool gles = o.gles;

@@ -29,6 +29,9 @@ inline constexpr int kDriftAssistStrong = 2;
 // The ghost of the best recorded run in a race: 1 on, 0 off. Absent reads as on.
 inline constexpr const char* kGhost = "Ghost";
 
+// The race camera's view: 0 chase, 1 far, 2 low. Absent reads as the chase.
+inline constexpr const char* kCameraView = "CameraView";
+
 // The consent read of the start scene passes this; every other read passes 0.
 inline constexpr int kNpaNotChosen = -1;
 
@@ -57,7 +60,7 @@ inline const char* carSoldKey(int carIndex) {
 }
 
 // The whole table, for tools and checks that go over every key.
-inline constexpr std::array<const char*, 34> kAll = {kMoneyAmount,
+inline constexpr std::array<const char*, 35> kAll = {kMoneyAmount,
                                                      kGlobalDriftPoints,
                                                      kBestLevel[0],
                                                      kBestLevel[1],
@@ -90,6 +93,7 @@ inline constexpr std::array<const char*, 34> kAll = {kMoneyAmount,
                                                      kNpa,
                                                      kDriftAssist,
                                                      kControlsHintShown,
-                                                     kGhost};
+                                                     kGhost,
+                                                     kCameraView};
 
 }  // namespace game::keys

@@ -35,6 +35,7 @@ TEST_P(CarBody, FitsTheCarsDimensions) {
     EXPECT_NEAR(b.min.y, setup().body.groundClearance, 0.05f);
     EXPECT_LE(b.max.y, std::max(style().roof, style().deck + style().wing + 0.1f) + 0.05f);
     EXPECT_NEAR(b.center().z, 0.0f, 0.1f) << "the body sits over the wheels";
+    EXPECT_NEAR(style().roof, setup().body.height, 0.02f) << "the roofline is the set-up's height";
 }
 
 TEST_P(CarBody, HasPaintLampAndTrimSubmeshes) {
@@ -68,6 +69,21 @@ TEST_P(CarBody, WheelsShowThroughTheArches) {
     }
 }
 
+TEST_P(CarBody, WheelsFillTheArchesAndStayUnderTheBody) {
+    const vehicle::VehicleModel model(setup());
+    const float halfWidth = 0.5f * setup().body.width;
+    const float halfLength = 0.5f * setup().body.length;
+    for (int w = 0; w < 4; ++w) {
+        const Vec3 c = model.wheelCenter(w);
+        const float outer = std::abs(c.x) + 0.5f * setup().wheels.width;
+        // Flush enough to be seen in the arch and from behind, never sticking out of the body.
+        EXPECT_LE(outer, halfWidth) << "wheel " << w;
+        EXPECT_GE(outer, halfWidth - 0.08f) << "wheel " << w << " tucked deep inside the body";
+        EXPECT_LE(std::abs(c.z) + setup().wheels.radius + 0.2f, halfLength)
+            << "wheel " << w << " leaves no room for the bumper";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cars, CarBody, ::testing::Range(0, 8),
                          testsupport::NumberedFromOne{"Car"});
 
@@ -81,6 +97,17 @@ TEST(CarBodies, EveryCarHasItsOwnShape) {
                               a.roofFront == b.roofFront && a.rearGlass == b.rearGlass &&
                               a.wing == b.wing && a.open == b.open;
             EXPECT_FALSE(same) << "cars " << i + 1 << " and " << j + 1;
+        }
+}
+
+TEST(CarBodies, EveryCarHasItsOwnSize) {
+    const auto& cars = contenttest::raceContent().cars;
+    for (size_t i = 0; i < cars.size(); ++i)
+        for (size_t j = i + 1; j < cars.size(); ++j) {
+            const auto& a = cars[i].body;
+            const auto& b = cars[j].body;
+            EXPECT_FALSE(a.length == b.length && a.width == b.width && a.height == b.height)
+                << "cars " << i + 1 << " and " << j + 1;
         }
 }
 

@@ -14,8 +14,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/paint/UiCarCustomization.h"
 #include "tests/content/ContentTestWorld.h"
+#include "touch/ControlBindings.h"
 
 namespace contenttest {
 namespace {
@@ -113,6 +115,24 @@ TEST_F(MenuScene, AFirstVisitShowsTheQuestionOverCar1) {
     EXPECT_TRUE(find(content::MenuShowroom::carObjectName(0)).activeInHierarchy());
     for (int i = 1; i < 8; ++i)
         EXPECT_FALSE(find(content::MenuShowroom::carObjectName(i)).activeSelf()) << i;
+}
+
+// The help page reads the keys as bound when it opens, not the defaults it was built with.
+TEST_F(MenuScene, TheControlsHelpShowsTheBindingsAsTheyAreWhenOpened) {
+    const touch::ControlBindings saved = touch::ControlBindings::current();
+    openMenu();
+    touch::ControlBindings b = touch::ControlBindings::defaults();
+    b.assignKey(touch::Action::Throttle, 1, engine::Key::I);
+    b.assignButton(touch::Action::Nitro, 0, engine::GamepadButton::DpadUp);
+    touch::ControlBindings::setCurrent(b);
+    find("ControlsHelpCanvas").setActive(true);
+    const std::string keyboard = find("KeyboardHelp").getComponent<engine::Text>()->text;
+    const std::string pad = find("GamepadHelp").getComponent<engine::Text>()->text;
+    touch::ControlBindings::setCurrent(saved);
+    EXPECT_NE(keyboard.find("Up/I  throttle"), std::string::npos) << keyboard;
+    EXPECT_NE(keyboard.find("C  camera"), std::string::npos) << keyboard;
+    EXPECT_NE(pad.find("D-pad up/LB  nitro"), std::string::npos) << pad;
+    EXPECT_NE(pad.find("Left stick / D-pad  steer"), std::string::npos) << pad;
 }
 
 // The garage car and the race car are painted through one material, so a colour chosen in the

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
@@ -11,13 +12,17 @@
 #include "content/Scenes.h"
 #include "content/TrackBuilder.h"
 #include "content/TrackInfo.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SunLight.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/PrefsKeys.h"
 #include "game/race/GameController.h"
 #include "tests/content/ContentTestWorld.h"
 #include "vehicle/ChaseCamera.h"
@@ -80,6 +85,125 @@ TEST_F(RaceScene, HasEveryObjectTheScriptsName) {
         ASSERT_NE(b, nullptr) << button;
         EXPECT_FALSE(b->onClick.empty()) << button << " does nothing";
     }
+}
+
+// The tachometer and the first race's controls hint never sit under a panel, a driving control
+// or the pause button, so nothing covers the speed, the needle or the hint's text, in either
+// orientation and with either control set.
+TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    const char* const others[] = {"ScorePanel",     "AnglePanel",  "NitroGauge",      "ButtonPause",
+                                  "ButtonThrottle", "ButtonBrake", "ButtonHandbrake", "ButtonNitro",
+                                  "ButtonLeft",     "ButtonRight", "SteeringWheel",   "Tachometer",
+                                  "ControlsHint"};
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        for (int controls : {1, 2}) {
+            engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
+            open();
+            frame();
+            frame();
+            for (const char* checked : {"Tachometer", "ControlsHint"}) {
+                ASSERT_TRUE(find(checked).activeInHierarchy()) << checked;
+                const engine::Rect r =
+                    find(checked).getComponent<engine::RectTransform>()->screenRect();
+                for (const char* name : others) {
+                    engine::GameObject* o = app.world.findAny(name);
+                    if (std::string(name) == checked || !o || !o->activeInHierarchy()) continue;
+                    EXPECT_FALSE(
+                        overlaps(r, o->getComponent<engine::RectTransform>()->screenRect()))
+                        << checked << " over " << name << " at " << w << "x" << h << ", controls "
+                        << controls;
+                }
+            }
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+// The race's messages (the zone banner, a drift's pop-up, the track's name) never sit under a
+// driving control or the pause button, in either orientation and with either control set.
+TEST_F(RaceScene, TheRaceMessagesAreClearOfTheControls) {
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        for (int controls : {1, 2}) {
+            engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
+            open();
+            frame();
+            frame();
+            for (const char* shown : {"ZoneBanner", "DriftPopup", "TextTrackName"}) {
+                const engine::Rect r =
+                    find(shown).getComponent<engine::RectTransform>()->screenRect();
+                for (const char* name :
+                     {"ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake",
+                      "ButtonNitro", "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
+                    engine::GameObject* o = app.world.findAny(name);
+                    if (!o || !o->activeInHierarchy()) continue;
+                    EXPECT_FALSE(
+                        overlaps(r, o->getComponent<engine::RectTransform>()->screenRect()))
+                        << shown << " under " << name << " at " << w << "x" << h << ", controls "
+                        << controls;
+                }
+            }
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+// On a screen with cut-outs every panel, gauge and button of the race keeps inside the safe area.
+TEST_F(RaceScene, TheHudAndControlsKeepInsideTheSafeArea) {
+    const engine::ScreenInsets insets{140.0f, 60.0f, 40.0f, 30.0f};
+    engine::Screen::setSafeInsets(insets);
+    for (int controls : {1, 2}) {
+        engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
+        open();
+        frame();
+        frame();
+        for (const char* name : {"ScorePanel", "NitroGauge", "AnglePanel", "Tachometer",
+                                 "ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake",
+                                 "ButtonNitro", "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
+            engine::GameObject* o = app.world.findAny(name);
+            if (!o || !o->activeInHierarchy()) continue;
+            const engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
+            EXPECT_TRUE(r.x >= insets.left - 0.5f && r.xMax() <= 1280.0f - insets.right + 0.5f &&
+                        r.y >= insets.bottom - 0.5f && r.yMax() <= 720.0f - insets.top + 0.5f)
+                << name << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                << ", controls " << controls;
+        }
+    }
+    engine::Screen::setSafeInsets({});
+}
+
+// Each end-of-run and pause screen keeps its buttons inside its panel, in either orientation.
+TEST_F(RaceScene, TheScreensKeepTheirButtonsInsideTheirPanels) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        open();
+        frame();
+        for (const char* screen : {"PauseCanvas", "GameOverCanvas", "FinishCanvas"}) {
+            engine::GameObject& canvas = find(screen);
+            canvas.setActive(true);
+            engine::GameObject* panel = canvas.transform().find("Panel")
+                                            ? &canvas.transform().find("Panel")->gameObject()
+                                            : nullptr;
+            ASSERT_NE(panel, nullptr) << screen;
+            const engine::Rect p = panel->getComponent<engine::RectTransform>()->screenRect();
+            for (engine::Button* b : panel->getComponentsInChildren<engine::Button>()) {
+                const engine::Rect r =
+                    b->gameObject().getComponent<engine::RectTransform>()->screenRect();
+                EXPECT_TRUE(r.x >= p.x && r.xMax() <= p.xMax() && r.y >= p.y &&
+                            r.yMax() <= p.yMax())
+                    << b->gameObject().name << " on " << screen << " at " << w << "x" << h;
+            }
+            canvas.setActive(false);
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 TEST_F(RaceScene, ControllerHoldsEveryCarAndTrackInOrder) {

@@ -46,6 +46,19 @@ TEST(ControlBindings, KeysTextFollowsTheBindings) {
     EXPECT_EQ(b.keysText(Action::Throttle), "Up/I");
 }
 
+TEST(ControlBindings, PadTextFollowsTheBindings) {
+    ControlBindings b = ControlBindings::defaults();
+    EXPECT_EQ(b.padText(Action::Throttle), "Right trigger");
+    EXPECT_EQ(b.padText(Action::SteerLeft), "Left stick left/D-pad left");
+    EXPECT_EQ(b.padText(Action::Handbrake), "A/RB");
+    EXPECT_EQ(b.padText(Action::Camera), "Y");
+    b.assignButton(Action::Camera, 0, GamepadButton::DpadUp);
+    EXPECT_EQ(b.padText(Action::Camera), "D-pad up");
+    b.assignButton(Action::Throttle, 0, GamepadButton::South);  // swaps with the handbrake's A
+    EXPECT_EQ(b.padText(Action::Throttle), "Right trigger/A");
+    EXPECT_EQ(b.padText(Action::Handbrake), "RB");
+}
+
 TEST(ControlBindings, AFreeKeyTakesTheSlotWithoutASwap) {
     ControlBindings b = ControlBindings::defaults();
     auto r = b.assignKey(Action::Throttle, 1, Key::I);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "touch/TouchLayout.h"
+#include "touch/TouchLayoutStore.h"
 
 using touch::LayoutRect;
 using touch::SafeInsets;
@@ -54,12 +55,31 @@ TEST_P(LayoutAtWindowSize, ClampingKeepsAControlInsideAndThumbSized) {
     }
 }
 
+// What the race shows (stored or default, mirrored or not) keeps out of the screen's insets,
+// which stay on the screen's own edges when the layout is mirrored.
+TEST_P(LayoutAtWindowSize, TheRaceLayoutKeepsOutOfTheInsets) {
+    const WindowCase& c = GetParam();
+    for (bool steering : {false, true})
+        for (bool mirrored : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << (steering ? "wheel" : "arrows") << (mirrored ? " mirrored" : ""));
+            touch::TouchLayoutSettings settings;
+            settings.mirrored = mirrored;
+            const TouchLayout l = settings.layoutFor(steering, c.screen, c.insets);
+            EXPECT_EQ(l.firstOverlap(), -1);
+            for (const auto& control : l.controls) expectInsideSafeArea(control.rect, c);
+            // The pause button, as the HUD moves it in by the insets.
+            expectInsideSafeArea(l.pauseButton, c);
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, LayoutAtWindowSize,
     ::testing::Values(WindowCase{"Small800x600", {800, 600}, {}},
                       WindowCase{"Hd1280x720", {1280, 720}, {}},
                       WindowCase{"Portrait720x1280", {720, 1280}, {0, 0, 48, 80}},
-                      WindowCase{"Ultrawide2560x1080", {2560, 1080}, {90, 90, 0, 0}}),
+                      WindowCase{"Ultrawide2560x1080", {2560, 1080}, {90, 90, 0, 0}},
+                      WindowCase{"CutOutLeft2400x1080", {2400, 1080}, {140, 0, 40, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TouchLayout, PlacingOverAnotherControlOrThePauseButtonIsRefused) {

@@ -174,3 +174,15 @@ TEST_F(InputTest, GamepadAxesAreClampedAndForgottenOnReset) {
 }
 
 }  // namespace
+
+// The insets text a desktop run passes to try a phone's safe area: four pixel counts or nothing.
+TEST(ScreenInsets, ParsesFourPixelCountsAndRefusesAnythingElse) {
+    using engine::Screen;
+    using engine::ScreenInsets;
+    const auto parsed = Screen::parseInsets("140,20,0,48");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(*parsed, (ScreenInsets{140, 0, 48, 20}));  // left, right, bottom, top
+    for (const char* bad :
+         {"", "1,2,3", "1,2,3,4,5", "1,2,3,x", "-1,0,0,0", "0,0,0,5000", "1, 2,3,4", "1,2,3,4 "})
+        EXPECT_FALSE(Screen::parseInsets(bad)) << '"' << bad << '"';
+}
