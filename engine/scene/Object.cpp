@@ -6,8 +6,8 @@ struct Slot {
     Object* object = nullptr;
     uint32_t generation = 1;
 };
-// Never destroyed: objects held by other statics (a texture of the installed ad network, say) are
-// destroyed during exit in an order no one controls, and each one still unregisters itself.
+// Never destroyed: objects held by other statics (the ad network's creatives) die after every
+// function-local static made before them, and must still find the registry at exit.
 std::vector<Slot>& slots() {
     static auto* s = new std::vector<Slot>(1);  // index 0 is "none"
     return *s;
