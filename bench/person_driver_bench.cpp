@@ -160,6 +160,7 @@ struct Outcome {
     float longestHold = 0.0f;  // s within 25-45 deg in a row
     bool spun = false;
     bool fellOff = false;  // track 1: past the shoulder's edge
+    bool wide = false;     // and on the bend's outside (else it cut inside)
     bool held() const { return longestHold >= 2.0f && !spun && !fellOff; }
 };
 
@@ -211,6 +212,7 @@ Outcome drive(const vehicle::CarSetup& setup, DriftAssist::Level level, const Ha
             distance = p.distance;
             if (std::fabs(lateral) > track->edgeOffset(p.point)) {
                 out.fellOff = true;
+                out.wide = lateral * bend < 0.0f;
                 break;
             }
             if (distance > zoneTo) break;
@@ -342,7 +344,8 @@ void HabitTables(benchmark::State& state) {
             const Outcome o = drive(setup, static_cast<DriftAssist::Level>(level), h, 0.15f, c);
             std::printf("habit %3d tap %.1f gap %.1f react %2.0f foot %d: hold %.2f%s%s\n", i,
                         h.tap, h.gap, h.reactAngle, h.throttleWay, o.longestHold,
-                        o.spun ? " SPUN" : "", o.fellOff ? " OFF" : "");
+                        o.spun ? " SPUN" : "",
+                        o.fellOff ? (o.wide ? " OFF wide" : " OFF inside") : "");
         }
     }
     const struct {
@@ -355,24 +358,25 @@ void HabitTables(benchmark::State& state) {
             std::printf("\n%s: habits (of 144) holding 25-45 deg for >= 2 s without a spin%s\n",
                         where.name, where.course.track ? " or falling off" : "");
             std::printf(
-                "car | delay | assist off (before) | assist normal | assist strong   (spun / "
-                "off)\n");
+                "car | delay | assist off (before)  | assist normal      | assist strong   "
+                "(spun / off wide / off inside)\n");
             for (int carNo : {1, 5}) {
                 const vehicle::CarSetup setup = loadCar(carNo);
                 for (float delay : {0.15f, 0.25f}) {
-                    int held[3] = {0, 0, 0}, spun[3] = {0, 0, 0}, off[3] = {0, 0, 0};
+                    int held[3] = {0, 0, 0}, spun[3] = {0, 0, 0}, wide[3] = {0, 0, 0},
+                        inside[3] = {0, 0, 0};
                     for (int level = 0; level < 3; ++level)
                         for (int i = 0; i < 144; ++i) {
                             const Outcome o = drive(setup, static_cast<DriftAssist::Level>(level),
                                                     habit(i), delay, where.course);
                             if (o.held()) ++held[level];
                             if (o.spun) ++spun[level];
-                            if (o.fellOff) ++off[level];
+                            if (o.fellOff) ++(o.wide ? wide : inside)[level];
                         }
                     std::printf("%3d | %3.0f ms |", carNo, delay * 1000.0f);
                     for (int level = 0; level < 3; ++level)
-                        std::printf(" %3d held (%3d / %3d) |", held[level], spun[level],
-                                    off[level]);
+                        std::printf(" %3d (%2d/%3d/%3d) |", held[level], spun[level], wide[level],
+                                    inside[level]);
                     std::printf("\n");
                 }
                 if (!where.course.track)

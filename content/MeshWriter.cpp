@@ -1,5 +1,6 @@
 #include "content/MeshWriter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -18,6 +19,11 @@ Vec3 MeshWriter::placeDir(const Vec3& d) const {
     Vec3 n = normalMatrix_ * d;
     float len = glm::length(n);
     return len > 1e-8f ? n / len : engine::kUp;
+}
+
+int MeshWriter::segmentsFor(int asked, int fewest) const {
+    if (detail_ >= 1.0f) return asked;
+    return std::max(std::min(asked, fewest), static_cast<int>(std::lround(asked * detail_)));
 }
 
 uint32_t MeshWriter::vertex(const Vec3& p, const Color& c, const Vec3& normal) {
@@ -76,6 +82,7 @@ void MeshWriter::box(const Vec3& centre, const Vec3& size, const Color& color) {
 
 void MeshWriter::frustum(const Vec3& base, float rBottom, float rTop, float height, int segments,
                          const Color& color, bool capTop) {
+    segments = segmentsFor(segments, 3);
     const float step = 2.0f * static_cast<float>(M_PI) / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         float a0 = step * static_cast<float>(i), a1 = a0 + step, am = a0 + step * 0.5f;
@@ -104,6 +111,7 @@ void MeshWriter::frustum(const Vec3& base, float rBottom, float rTop, float heig
 void MeshWriter::blob(const Vec3& centre, float radius, float squash, int segments,
                       const Color& color) {
     // A UV sphere with few rings: it reads as a tree crown or a boulder at a distance.
+    segments = segmentsFor(segments, 4);
     const int rings = std::max(2, segments / 2);
     auto pointAt = [&](int ring, int seg) {
         float v = static_cast<float>(M_PI) * static_cast<float>(ring) / static_cast<float>(rings);

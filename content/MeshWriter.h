@@ -18,6 +18,9 @@ class MeshWriter {
     // Placement of everything added from now on (points and normals).
     void setTransform(const engine::Mat4& m);
     const engine::Mat4& transform() const { return transform_; }
+    // Round shapes (frustums, blobs) get this share of the segments they ask for, never fewer
+    // than a closed shape needs: a far stand-in of a prop is the same prop with a coarser outline.
+    void setDetail(float detail) { detail_ = detail; }
 
     // A vertex (placed by the transform); returns its index.
     uint32_t vertex(const engine::Vec3& p, const engine::Color& c,
@@ -43,10 +46,12 @@ class MeshWriter {
   private:
     engine::Vec3 place(const engine::Vec3& p) const;
     engine::Vec3 placeDir(const engine::Vec3& d) const;
+    int segmentsFor(int asked, int fewest) const;
 
     engine::Mesh& mesh_;
     engine::Mat4 transform_{1.0f};
     glm::mat3 normalMatrix_{1.0f};
+    float detail_ = 1.0f;
 };
 
 }  // namespace content

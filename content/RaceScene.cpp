@@ -14,6 +14,8 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaAnchor.h"
 #include "game/race/CameraViews.h"
 #include "game/race/FloorDestroy.h"
 #include "game/race/GameController.h"
@@ -34,6 +36,10 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
 
     RaceHud hud = RaceHud::build(scene, controller);
     RaceFeedbackHud::build(scene, hud, controller);
+    // The HUD's panels and the pause button keep out of a phone's cut-outs and rounded corners.
+    for (engine::Transform* child : hud.gameCanvas->transform().children())
+        if (child->gameObject().getComponent<engine::RectTransform>())
+            child->gameObject().addComponent<engine::SafeAreaAnchor>();
     controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
     controllerObject.addComponent<game::GamepadHotPlug>().controller = &controller;
     buildControlsHint(scene);

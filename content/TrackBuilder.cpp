@@ -36,6 +36,10 @@ constexpr float kTerrainHalfFrom = 120.0f;
 constexpr float kTerrainQuarterFrom = 350.0f;
 // Beyond this a cone or a bollard is two or three pixels high at 1280x720.
 constexpr float kSmallPropsFade = 200.0f;
+// From here on (the tile's nearest point, m) the large props are drawn as their coarser stand-ins:
+// a tree there is under 40 pixels high at 1280x720 and already part fog.
+constexpr float kPropsFarFrom = 70.0f;
+constexpr float kPropTileSize = 150.0f;
 
 std::shared_ptr<engine::Material> vertexColoured(bool glow) {
     auto m = std::make_shared<engine::Material>(Color(1.0f, 1.0f, 1.0f), glow ? "Glow" : "Painted");
@@ -60,7 +64,7 @@ GameObject& tiledObject(engine::Scene& scene, GameObject& parent, const std::str
     GameObject& o = scene.createObject(name, &parent);
     const auto material = vertexColoured(glow);
     int n = 0;
-    for (engine::Mesh& tile : MeshTiles::split(mesh, 150.0f))
+    for (engine::Mesh& tile : MeshTiles::split(mesh, kPropTileSize))
         scene.createObject("Tile" + std::to_string(++n), &o)
             .addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(tile)),
                                                 material)
@@ -163,7 +167,27 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
                            props.solids);
     }
     const float propsFade = fogInvisibleDistance(track.look, kFogStart);
-    GameObject& propObject = tiledObject(scene, root, "Props", props.lit, false, propsFade);
+    GameObject& propObject = scene.createObject("Props", &root);
+    {
+        std::vector<MeshTiles::Key> keys, farKeys;
+        std::vector<engine::Mesh> tiles =
+            MeshTiles::split(props.lit, kPropTileSize, props.litGroups, keys);
+        std::vector<engine::Mesh> farTiles =
+            MeshTiles::split(props.litFar, kPropTileSize, props.farGroups, farKeys);
+        const auto material = vertexColoured(false);
+        size_t f = 0;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            auto& r = scene.createObject("Tile" + std::to_string(i + 1), &propObject)
+                          .addComponent<engine::MeshRenderer>(
+                              std::make_shared<engine::Mesh>(std::move(tiles[i])), material);
+            r.drawDistance = propsFade;
+            // Both lists are sorted by key and hold the same props tile by tile.
+            while (f < farKeys.size() && farKeys[f] < keys[i]) ++f;
+            if (f < farKeys.size() && farKeys[f] == keys[i] && !farTiles[f].indices.empty())
+                r.lods.push_back(
+                    {std::make_shared<engine::Mesh>(std::move(farTiles[f])), kPropsFarFrom});
+        }
+    }
     addCollider(propObject, std::move(props.solids), "concrete");
     tiledObject(scene, root, "PropsSmall", props.small, false,
                 propsFade > 0.0f ? std::min(propsFade, kSmallPropsFade) : kSmallPropsFade);

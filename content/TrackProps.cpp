@@ -27,6 +27,22 @@ uint32_t seedOf(const std::string& id, size_t row) {
     return h ^ static_cast<uint32_t>(row * 7919u);
 }
 
+// Writes one large prop in full and as its far stand-in (the stand-in's glow is dropped: the glow
+// mesh has no round shapes), and notes where each ends.
+std::optional<PropSolid> writeLarge(std::string_view kind, MeshWriter& lit, MeshWriter& far,
+                                    MeshWriter& glow, Random& random, const PropStyle& style,
+                                    const Vec3& anchor, PropMeshSet& out) {
+    Random farRandom = random;
+    auto solid = PropMeshes::write(kind, lit, glow, random, style);
+    engine::Mesh dropped;
+    MeshWriter farGlow(dropped);
+    farGlow.setTransform(far.transform());
+    PropMeshes::write(kind, far, farGlow, farRandom, style);
+    out.litGroups.push_back({static_cast<uint32_t>(out.lit.indices.size()), anchor});
+    out.farGroups.push_back({static_cast<uint32_t>(out.litFar.indices.size()), anchor});
+    return solid;
+}
+
 }  // namespace
 
 void TrackProps::solidBox(ColliderMesh& out, const Mat4& m, const Vec3& centre, const Vec3& size) {
@@ -61,11 +77,13 @@ bool TrackProps::isSmall(std::string_view kind) {
 
 void TrackProps::roadside(const TrackData& track, PropMeshSet& out) {
     const CenterLine& line = track.centerLine();
-    MeshWriter large(out.lit), small(out.small), glow(out.glow);
+    MeshWriter large(out.lit), small(out.small), glow(out.glow), far(out.litFar);
+    far.setDetail(kFarDetail);
     for (size_t r = 0; r < track.props.size(); ++r) {
         const PropRow& row = track.props[r];
         Random random(seedOf(track.id, r));
-        MeshWriter& lit = isSmall(row.kind) ? small : large;
+        const bool isLarge = !isSmall(row.kind);
+        MeshWriter& lit = isLarge ? large : small;
         for (float d = row.from + row.spacing * 0.5f; d < row.to; d += row.spacing) {
             const float at = d + row.jitter * row.spacing * random.range(-1.0f, 1.0f);
             const CenterLinePoint p = line.at(at);
@@ -104,7 +122,9 @@ void TrackProps::roadside(const TrackData& track, PropMeshSet& out) {
                 }
                 lit.setTransform(m);
                 glow.setTransform(m);
-                auto solid = PropMeshes::write(row.kind, lit, glow, random, style);
+                far.setTransform(m);
+                auto solid = isLarge ? writeLarge(row.kind, lit, far, glow, random, style, pos, out)
+                                     : PropMeshes::write(row.kind, lit, glow, random, style);
                 if (solid && row.solid) solidBox(out.solids, m, solid->centre, solid->size);
                 ++out.count;
             }
@@ -113,11 +133,13 @@ void TrackProps::roadside(const TrackData& track, PropMeshSet& out) {
     large.finish();
     small.finish();
     glow.finish();
+    far.finish();
 }
 
 void TrackProps::scenery(const TrackData& track, const TrackTerrain& terrain, PropMeshSet& out) {
     const CenterLine& line = track.centerLine();
-    MeshWriter lit(out.lit), glow(out.glow);
+    MeshWriter lit(out.lit), glow(out.glow), far(out.litFar);
+    far.setDetail(kFarDetail);
     for (size_t s = 0; s < track.scenery.size(); ++s) {
         const ScenerySpread& spread = track.scenery[s];
         Random random(spread.seed * 7u + static_cast<uint32_t>(s));
@@ -141,14 +163,16 @@ void TrackProps::scenery(const TrackData& track, const TrackTerrain& terrain, Pr
             const Mat4 m = frame(x, engine::kUp, z, pos, scale);
             lit.setTransform(m);
             glow.setTransform(m);
+            far.setTransform(m);
             PropStyle style{&track.look, 0.0f};
-            PropMeshes::write(spread.kind, lit, glow, random, style);
+            writeLarge(spread.kind, lit, far, glow, random, style, pos, out);
             ++placed;
             ++out.count;
         }
     }
     lit.finish();
     glow.finish();
+    far.finish();
 }
 
 }  // namespace content

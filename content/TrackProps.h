@@ -4,6 +4,7 @@
 // into one collider.
 #include <string_view>
 
+#include "content/MeshTiles.h"
 #include "content/RoadMeshes.h"
 #include "content/TrackData.h"
 #include "content/TrackTerrain.h"
@@ -17,12 +18,22 @@ struct PropMeshSet {
     // a few pixels at a distance, so they are drawn only near.
     engine::Mesh small{"PropsSmall"};
     engine::Mesh glow{"PropsGlow"};
+    // `lit` again with round shapes at half their segments: what is drawn of the props from a
+    // distance on, where a tree is a few dozen pixels high and most of its triangles are smaller
+    // than a pixel.
+    engine::Mesh litFar{"PropsFar"};
+    // Prop by prop, where `lit` and `litFar` end and where the prop stands: both are cut into the
+    // same tiles with them.
+    std::vector<MeshTiles::Group> litGroups, farGroups;
     ColliderMesh solids;
     int count = 0;  // props placed
 };
 
 class TrackProps {
   public:
+    // The segment share of the far stand-ins (see PropMeshSet::litFar).
+    static constexpr float kFarDetail = 0.5f;
+
     static void roadside(const TrackData& track, PropMeshSet& out);
     // Whether props of `kind` go into the near-only mesh.
     static bool isSmall(std::string_view kind);

@@ -43,6 +43,9 @@ TouchLayout TouchLayout::defaults(bool steering, ScreenSize s, SafeInsets in) {
     const float scale = std::min(s.width, s.height) / 720.0f;
     l.pauseButton = fromReference(24, 0, 90, 90, s, true);
     l.pauseButton.y = (s.height - (24.0f + 90.0f) * scale) / s.height;
+    // The HUD moves the pause button in by the insets too.
+    l.pauseButton.x -= in.right / s.width;
+    l.pauseButton.y -= in.top / s.height;
     return l;
 }
 

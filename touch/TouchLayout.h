@@ -38,8 +38,8 @@ class TouchLayout {
     float opacity = 0.45f;
 
     // The arrow set (steering == false) or the wheel set, as the race places them by default.
-    // With insets, the controls keep their distances from the safe area's edges instead (the
-    // pause button stays where the race's HUD draws it).
+    // With insets, the controls and the pause button keep their distances from the safe area's
+    // edges instead, as the race's HUD places them.
     static TouchLayout defaults(bool steering, ScreenSize screen, SafeInsets insets = {});
 
     // `rect` made to fit: at least kMinSidePixels a side, no larger than the safe area, moved

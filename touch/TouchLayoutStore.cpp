@@ -48,17 +48,22 @@ TouchLayout TouchLayoutSettings::layoutFor(bool steering, ScreenSize screen,
         for (auto& c : l.controls) c.rect = TouchLayout::clamped(c.rect, screen, insets);
         return l;
     };
+    // The pause button is never mirrored: it sits where the HUD puts it, inside the insets.
+    auto withPause = [&](TouchLayout l) {
+        l.pauseButton = TouchLayout::defaults(steering, screen, insets).pauseButton;
+        return l;
+    };
     // The defaults, laid out against the insets (swapped when mirroring will swap the sides).
     auto defaultsFitted = [&] {
         TouchLayout d = storedLayout(steering, screen);
         SafeInsets own = insets;
         if (mirrored) std::swap(own.left, own.right);
         d.controls = TouchLayout::defaults(steering, screen, own).controls;
-        return fitted(d);
+        return fitted(withPause(d));
     };
     const bool ownLayout = !layouts[steering ? 1 : 0][screen.portrait() ? 1 : 0].controls.empty();
     if (!ownLayout) return defaultsFitted();
-    TouchLayout l = fitted(storedLayout(steering, screen));
+    TouchLayout l = fitted(withPause(storedLayout(steering, screen)));
     // A stored layout that no longer fits this window without overlap gives way to the defaults.
     return l.firstOverlap() >= 0 ? defaultsFitted() : l;
 }

@@ -51,7 +51,9 @@ DriftAssist::Controls DriftAssist::apply(Level level, const CarAssists& tune, co
     // velocity to the right and wants the left arrow for more angle).
     const float into = -side * arrows.steer;  // > 0 into the slide, < 0 away from it
     const bool strong = level == Level::Strong;
-    awayHeld_ = into < -0.05f ? awayHeld_ + car.dt : 0.0f;
+    // Only the arrow held at full lock counts towards "out": a rhythm of taps away, however quick,
+    // keeps trimming the slide and never ends it.
+    awayHeld_ = into < -kFullArrow ? awayHeld_ + car.dt : 0.0f;
     float target =
         tune.driftHoldAngle + std::max(into, 0.0f) * (tune.driftMoreAngle - tune.driftHoldAngle);
     const float exit =

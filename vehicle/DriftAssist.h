@@ -32,7 +32,8 @@ class DriftAssist {
     // long it means "straight and out", fully so kExitBlend later.
     static constexpr float kExitAfter = 0.3f;
     static constexpr float kExitBlend = 0.4f;
-    static constexpr float kTapTrim = 0.1f;  // of the angle a full tap away takes off
+    static constexpr float kTapTrim = 0.1f;     // of the angle a full tap away takes off
+    static constexpr float kFullArrow = 0.95f;  // the ramped arrow counts as held from here
 
     // `arrows` are the ramped on/off steering and the pedal as the player holds them; the result
     // is what the car receives.

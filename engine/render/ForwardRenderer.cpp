@@ -550,7 +550,6 @@ void ForwardRenderer::drawSky(const Mat4& viewProj, const Vec3& cameraPos) {
         }
         sun_.use();
         ++stats_.shaderChanges;
-        ++stats_.shaderChanges;
         glUniformMatrix4fv(sun_.location("uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
         setVec3(sun_.location("uCameraPos"), cameraPos);
         setVec3(sun_.location("uSunColor"), rgb(l.sunColor, l.sunIntensity));

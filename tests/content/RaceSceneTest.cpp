@@ -155,6 +155,30 @@ TEST_F(RaceScene, TheRaceMessagesAreClearOfTheControls) {
     engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
+// On a screen with cut-outs every panel, gauge and button of the race keeps inside the safe area.
+TEST_F(RaceScene, TheHudAndControlsKeepInsideTheSafeArea) {
+    const engine::ScreenInsets insets{140.0f, 60.0f, 40.0f, 30.0f};
+    engine::Screen::setSafeInsets(insets);
+    for (int controls : {1, 2}) {
+        engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
+        open();
+        frame();
+        frame();
+        for (const char* name : {"ScorePanel", "NitroGauge", "AnglePanel", "Tachometer",
+                                 "ButtonPause", "ButtonThrottle", "ButtonBrake", "ButtonHandbrake",
+                                 "ButtonNitro", "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
+            engine::GameObject* o = app.world.findAny(name);
+            if (!o || !o->activeInHierarchy()) continue;
+            const engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
+            EXPECT_TRUE(r.x >= insets.left - 0.5f && r.xMax() <= 1280.0f - insets.right + 0.5f &&
+                        r.y >= insets.bottom - 0.5f && r.yMax() <= 720.0f - insets.top + 0.5f)
+                << name << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                << ", controls " << controls;
+        }
+    }
+    engine::Screen::setSafeInsets({});
+}
+
 // Each end-of-run and pause screen keeps its buttons inside its panel, in either orientation.
 TEST_F(RaceScene, TheScreensKeepTheirButtonsInsideTheirPanels) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {

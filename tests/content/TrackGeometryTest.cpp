@@ -187,6 +187,44 @@ TEST_P(TrackGeometry, CoarseGroundTilesCoverTheFineOnesWithoutCracks) {
     }
 }
 
+// The props' far stand-ins: one per prop, never more triangles than the prop itself, cut into the
+// very same tiles (a tile drawn from afar swaps in its own stand-in, nothing goes missing or
+// doubles), and each tile's stand-in where the props it stands in for are.
+TEST_P(TrackGeometry, FarPropsAreTheSamePropsInTheSameTiles) {
+    const TrackData& t = track();
+    const content::TrackTerrain terrain(t);
+    content::PropMeshSet props;
+    content::TrackProps::roadside(t, props);
+    content::TrackProps::scenery(t, terrain, props);
+    ASSERT_EQ(props.litGroups.size(), props.farGroups.size());
+    for (size_t i = 0; i < props.litGroups.size(); ++i) {
+        const auto& fine = props.litGroups[i];
+        const auto& far = props.farGroups[i];
+        const uint32_t fineBegin = i ? props.litGroups[i - 1].indexEnd : 0;
+        const uint32_t farBegin = i ? props.farGroups[i - 1].indexEnd : 0;
+        ASSERT_EQ(fine.anchor, far.anchor) << "prop " << i;
+        ASSERT_GT(far.indexEnd, farBegin) << "prop " << i << " has no stand-in";
+        ASSERT_LE(far.indexEnd - farBegin, fine.indexEnd - fineBegin) << "prop " << i;
+    }
+    if (!props.lit.indices.empty()) {
+        EXPECT_LT(props.litFar.indices.size(), props.lit.indices.size());
+    }
+
+    std::vector<content::MeshTiles::Key> keys, farKeys;
+    const auto tiles = content::MeshTiles::split(props.lit, 150.0f, props.litGroups, keys);
+    const auto farTiles = content::MeshTiles::split(props.litFar, 150.0f, props.farGroups, farKeys);
+    ASSERT_EQ(keys, farKeys);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const engine::Bounds& b = tiles[i].bounds();
+        for (const engine::Vertex& v : farTiles[i].vertices) {
+            const Vec3 outside = glm::max(b.min - v.position, v.position - b.max);
+            // A coarser outline of a big round shape (a mesa tens of metres across) reaches a
+            // little past the fine one; a stand-in in the wrong place would be far out.
+            ASSERT_LE(std::max({outside.x, outside.y, outside.z}), 3.0f) << "tile " << i;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackGeometry, ::testing::Range(0, 7),
                          testsupport::NumberedFromOne{"Track"});
 

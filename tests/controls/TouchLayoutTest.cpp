@@ -68,6 +68,8 @@ TEST_P(LayoutAtWindowSize, TheRaceLayoutKeepsOutOfTheInsets) {
             const TouchLayout l = settings.layoutFor(steering, c.screen, c.insets);
             EXPECT_EQ(l.firstOverlap(), -1);
             for (const auto& control : l.controls) expectInsideSafeArea(control.rect, c);
+            // The pause button, as the HUD moves it in by the insets.
+            expectInsideSafeArea(l.pauseButton, c);
         }
 }
 

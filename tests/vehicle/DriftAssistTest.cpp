@@ -86,6 +86,25 @@ TEST(DriftAssist, AwayNeverFlipsTheSlideAndThrottleOffFadesItOut) {
     EXPECT_FLOAT_EQ(out.steer, -1.0f);
 }
 
+TEST(DriftAssist, QuickTapsAwayTrimTheSlideAndOnlyAHeldArrowEndsIt) {
+    const vehicle::CarAssists tune;
+    const DriftAssist::Reading r{15.0f, 30.0f, 1.0f / 60.0f};  // a steady left-hand slide
+    // Taps away in a quick rhythm: the ramped arrow swings between a fifth and nearly full lock.
+    // The angle wanted stays most of the hold angle, so at 30 degrees the steering still asks for
+    // a little more, never for straight and out.
+    DriftAssist taps;
+    for (int i = 0; i < 120; ++i) {
+        const float arrow = (i / 12) % 2 ? 0.2f : 0.9f;
+        const DriftAssist::Controls out = taps.apply(L::Normal, tune, r, {arrow, 1.0f});
+        EXPECT_LT(out.steer, 0.05f) << "step " << i;
+    }
+    // The same arrow held at full lock drives it out.
+    DriftAssist held;
+    DriftAssist::Controls out{};
+    for (int i = 0; i < 60; ++i) out = held.apply(L::Normal, tune, r, {1.0f, 1.0f});
+    EXPECT_GT(out.steer, 0.5f);
+}
+
 // On the car: a handbrake slide to the left held with no arrow, then the right arrow held to drive
 // out. The car comes back straight and does not swing into a slide the other way.
 class DriftAssistOnCar : public testing::TestWithParam<int> {};
