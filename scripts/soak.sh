@@ -11,6 +11,9 @@
 #   scripts/soak.sh build/drift 60   the long soak (about a minute of wall time on one free core)
 #   SOAK_CURVE=FILE  also write the memory curve (race, RSS MB) to FILE
 #   SOAK_KEEP=DIR    keep the data dir, script and log in DIR
+#   SOAK_PASSES=N    run at least N passes (default 2)
+#   SOAK_MEMORY_CHECK=0  read the memory but do not judge it (a sanitizer's allocator holds freed
+#                    memory back on purpose, so its resident size says nothing about leaks)
 set -u
 drift=$(realpath "$1")
 minutes=${2:-30}
@@ -26,7 +29,8 @@ log=$work/log
 race_floor_s=115
 pass=8
 races=$(((minutes * 60 + race_floor_s - 1) / race_floor_s))
-[ "$races" -ge $((2 * pass)) ] || races=$((2 * pass))
+passes=${SOAK_PASSES:-2}
+[ "$races" -ge $((passes * pass)) ] || races=$((passes * pass))
 # The menu idles this long before each race, and longer after a whole pass, where the memory that
 # the check compares is read (a busy machine may be slow to read the memory in a short idle).
 race_idle_s=20
@@ -165,7 +169,9 @@ for ((k = 0; k <= races; ++k)); do
   [ -n "${SOAK_CURVE:-}" ] && echo "$k $mb" >>"$SOAK_CURVE"
 done
 first=${rss[pass]:-} last=${rss[races]:-}
-if [ -z "$first" ] || [ -z "$last" ]; then
+if [ "${SOAK_MEMORY_CHECK:-1}" = 0 ]; then
+  echo "soak: the memory is not judged in this run (SOAK_MEMORY_CHECK=0)"
+elif [ -z "$first" ] || [ -z "$last" ]; then
   echo "soak: the memory after the first pass or the last race was not read"
   fails=1
 elif awk -v a="$first" -v b="$last" 'BEGIN { d = (b - a) / a; exit !(d > 0.05 || d < -0.05) }'; then
