@@ -192,9 +192,13 @@ void buildOpenCockpit(const BodyProfile& profile, const CarBodyStyle& s, MeshWri
     const float cockpitLen = (s.roofRear - s.roofFront + 0.1f) * profile.length;
     t.box(Vec3(0.0f, mid.top - 0.02f, mid.z), Vec3(mid.half * 1.5f, 0.08f, cockpitLen), kTrim);
     const Section hoop = profile.at(s.roofRear);
+    const Color kHoop{0.6f, 0.61f, 0.63f};
     for (float x : {-0.45f, 0.45f}) {
-        p.box(Vec3(x * W * 0.5f, hoop.top + 0.14f, hoop.z + 0.05f), Vec3(0.34f, 0.28f, 0.12f),
-              kPaint);
+        // A hoop of bright tube behind each seat: two posts and a bar, open between them.
+        const Vec3 base(x * W * 0.5f, hoop.top, hoop.z + 0.05f);
+        for (float side : {-1.0f, 1.0f})
+            t.box(base + Vec3(side * 0.15f, 0.13f, 0.0f), Vec3(0.045f, 0.26f, 0.045f), kHoop);
+        t.box(base + Vec3(0.0f, 0.2575f, 0.0f), Vec3(0.345f, 0.045f, 0.045f), kHoop);
         t.blob(Vec3(x * W * 0.5f, hoop.top + 0.08f, hoop.z - 0.12f), 0.16f, 1.2f, 6, kTrim);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "content/MeshTiles.h"
 #include "content/RoadMeshes.h"
+#include "content/TrackContent.h"
 #include "content/TrackInfo.h"
 #include "content/TrackProps.h"
 #include "content/TrackSigns.h"
@@ -272,20 +273,23 @@ std::string TrackBuilder::objectName(int index) {
 
 GameObject& TrackBuilder::build(engine::Scene& scene, std::shared_ptr<const TrackData> trackPtr,
                                 GameObject& gameController, const std::string& name) {
-    const TrackData& track = *trackPtr;
     GameObject& root = scene.createObject(name);
     root.addComponent<TrackInfo>(trackPtr);
-    setUpSun(scene.createObject("Sun", &root), track.look);
+    auto& contents = root.addComponent<TrackContent>(std::move(trackPtr));
+    contents.gameController = &gameController;
+    root.setActive(false);
+    return root;
+}
 
+void TrackBuilder::buildContents(engine::Scene& scene, GameObject& root, const TrackData& track,
+                                 GameObject& gameController) {
+    setUpSun(scene.createObject("Sun", &root), track.look);
     const TrackTerrain terrain(track);
     buildSurfaces(scene, root, track, terrain);
     buildProps(scene, root, track, terrain);
     buildDriftZones(scene, root, track);
     buildRunChain(scene, root, track, gameController);
     buildFallOff(scene, root, track, terrain, gameController);
-
-    root.setActive(false);
-    return root;
 }
 
 }  // namespace content

@@ -45,6 +45,17 @@ struct Frustum {
             if (glm::dot(Vec3(p), c) + p.w < -r) return false;
         return true;
     }
+    // Whether any of the box may be inside: its corner furthest along each plane's normal is
+    // tested. Tighter than the sphere for the long, flat tiles of a track (a sphere round a road
+    // tile reaches far behind the camera).
+    bool boxVisible(const Bounds& b) const {
+        for (const Vec4& p : planes) {
+            const Vec3 far{p.x >= 0.0f ? b.max.x : b.min.x, p.y >= 0.0f ? b.max.y : b.min.y,
+                           p.z >= 0.0f ? b.max.z : b.min.z};
+            if (glm::dot(Vec3(p), far) + p.w < 0.0f) return false;
+        }
+        return true;
+    }
 };
 
 // Sun direction used when the scene has no SunLight: high in the afternoon, behind the right
@@ -258,7 +269,8 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
             const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                                           glm::length(Vec3(model[2]))});
             const float radius = glm::length(b.extents()) * scale;
-            if (options.frustumCulling && !frustum.sphereVisible(centre, radius)) {
+            if (options.frustumCulling && (!frustum.sphereVisible(centre, radius) ||
+                                           !frustum.boxVisible(b.transformed(model)))) {
                 ++stats_.culled;
                 continue;
             }

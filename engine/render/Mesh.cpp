@@ -19,6 +19,28 @@ Mesh::Mesh(const Mesh& other)
       submeshes(other.submeshes),
       bounds_(other.bounds_) {}
 
+Mesh::Mesh(Mesh&& other) noexcept
+    : name(std::move(other.name)),
+      vertices(std::move(other.vertices)),
+      indices(std::move(other.indices)),
+      submeshes(std::move(other.submeshes)),
+      bounds_(other.bounds_) {
+    // The source keeps its GPU side (released with it) but no longer matches it.
+    other.markDirty();
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept {
+    if (this == &other) return *this;
+    name = std::move(other.name);
+    vertices = std::move(other.vertices);
+    indices = std::move(other.indices);
+    submeshes = std::move(other.submeshes);
+    bounds_ = other.bounds_;
+    markDirty();
+    other.markDirty();
+    return *this;
+}
+
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other) return *this;
     name = other.name;

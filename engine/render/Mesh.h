@@ -29,8 +29,12 @@ class Mesh {
     Mesh() = default;
     explicit Mesh(std::string name) : name(std::move(name)) {}
     ~Mesh();
+    // A copy or a moved mesh has the CPU arrays only; its GPU side is built on its first draw.
+    // Moving matters: track meshes are handed on several times while a scene is built.
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&& other) noexcept;
+    Mesh& operator=(Mesh&& other) noexcept;
 
     std::string name;
     std::vector<Vertex> vertices;

@@ -6,13 +6,15 @@ struct Slot {
     Object* object = nullptr;
     uint32_t generation = 1;
 };
+// Never destroyed: objects held by other statics (the ad network's creatives) die after every
+// function-local static made before them, and must still find the registry at exit.
 std::vector<Slot>& slots() {
-    static std::vector<Slot> s(1);  // index 0 is "none"
-    return s;
+    static auto* s = new std::vector<Slot>(1);  // index 0 is "none"
+    return *s;
 }
 std::vector<uint32_t>& freeList() {
-    static std::vector<uint32_t> f;
-    return f;
+    static auto* f = new std::vector<uint32_t>;
+    return *f;
 }
 size_t g_live = 0;
 }  // namespace

@@ -288,6 +288,30 @@ INSTANTIATE_TEST_SUITE_P(Choices, RaceChoice,
                                     std::to_string(i.param.track + 1);
                          });
 
+// A race builds only the track it races; another one switched on later is built then, once, and
+// whole (its road collider, its finish chain wired to the controller).
+TEST_F(RaceScene, OnlyTheRacedTrackIsBuiltAndAnotherIsBuiltOnceWhenSwitchedOn) {
+    store("levelActual", 2);
+    open();
+    frames(2);
+    auto& gc = controller();
+    auto children = [&](size_t i) { return gc.levels[i]->transform().children().size(); };
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(children(i) > 0, i == 2) << "track " << i + 1;
+
+    GameObject& other = *gc.levels[5];
+    other.setActive(true);
+    const size_t built = children(5);
+    EXPECT_GT(built, 0u);
+    auto colliders = other.getComponentsInChildren<engine::MeshCollider>(false);
+    EXPECT_FALSE(colliders.empty());
+    GameObject* finish = other.findChild(content::TrackBuilder::kFinishLine);
+    ASSERT_NE(finish, nullptr);
+    other.setActive(false);
+    other.setActive(true);
+    frames(1);
+    EXPECT_EQ(children(5), built);
+}
+
 TEST_F(RaceScene, ACarOnTheGridRestsOnTheRoad) {
     for (int track : {0, 3, 6}) {
         store("CocheActivar", 1);
