@@ -23,7 +23,7 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
-# Every C++ source folder; `format-check` fails on any file clang-format would change.
+# Every C++ source folder (tests/ holds the fuzz targets); `format-check` fails on any file clang-format would change.
 SOURCE_DIRS := engine touch adnet vehicle game content app tests bench
 SOURCES = $(shell find $(SOURCE_DIRS) \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null)
 

@@ -1,21 +1,17 @@
 #include "content/CarBodyStyle.h"
 
-#include <fstream>
-
 #include "content/ContentError.h"
 #include "content/JsonField.h"
+#include "content/JsonFile.h"
 
 namespace content {
 
 std::map<std::string, CarBodyStyle> CarBodyStyle::loadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, "", "cannot be read");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {  // syntax, and numbers out of range
-        throw ContentError(path, "", std::string("is not valid JSON (") + e.what() + ")");
-    }
+    return parseAll(readJsonFile(path), path);
+}
+
+std::map<std::string, CarBodyStyle> CarBodyStyle::parseAll(const nlohmann::json& doc,
+                                                           const std::string& path) {
     JsonField root(doc, path);
     if (!root.raw().is_object()) root.fail("must be an object of car bodies");
     std::map<std::string, CarBodyStyle> out;

@@ -4,6 +4,7 @@
 // starts and ends; the roof), how much the cabin narrows, a rear wing, an open top. Lengths along
 // the car are shares of its length from the front; heights are metres above the ground.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace content {
@@ -25,6 +26,9 @@ struct CarBodyStyle {
     // Every style of a bodies file, by car file stem ("car01"); throws ContentError naming the
     // file and the field.
     static std::map<std::string, CarBodyStyle> loadAll(const std::string& path);
+    // The same from an already parsed document; `file` is only used in messages.
+    static std::map<std::string, CarBodyStyle> parseAll(const nlohmann::json& document,
+                                                        const std::string& file);
 };
 
 }  // namespace content

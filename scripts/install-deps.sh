@@ -6,6 +6,7 @@ PACKAGES=(
   libsdl2-dev libbullet-dev libimgui-dev libstb-dev libglm-dev libepoxy-dev
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libgl1-mesa-dri xvfb xauth clang-format
+  clang libclang-rt-dev llvm
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -126,8 +126,9 @@ if [ "${BENCH:-1}" != 0 ]; then
     if grep -q ',true,' "$work/$name.csv"; then
       echo "$name: a benchmark failed"; grep ',true,' "$work/$name.csv"; fails=1
     fi
-    bench_rows+=$(awk -F, -v prog="$name" '/^"/ && $9 != "true" {
-        n = $1; gsub(/"/, "", n); printf "| %s | %s | %.3g %s | %.3g %s |\n", prog, n, $3, $5, $4, $5 }' \
+    bench_rows+=$(awk -F, -v prog="$name" 'function num(v) { return v >= 100 ? sprintf("%.0f", v) : sprintf("%.3g", v) }
+      /^"/ && $9 != "true" {
+        n = $1; gsub(/"/, "", n); printf "| %s | %s | %s %s | %s %s |\n", prog, n, num($3), $5, num($4), $5 }' \
       "$work/$name.csv")$'\n'
   done
 fi

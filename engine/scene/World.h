@@ -182,7 +182,6 @@ class World {
     int pendingLoad_ = -1;
     std::vector<AsyncLoad> asyncLoads_;
     int buildDepth_ = 0;
-    bool componentsDirty_ = false;
     uint64_t stoppedCallbacks_ = 0;
     std::vector<Subsystem*> subsystems_;
 };

@@ -35,6 +35,17 @@ const char* findDejaVu() {
     return nullptr;
 }
 
+// The back end's data once its GL context is gone: its GL objects died with the context, so
+// only the block the back end allocated is left to free. Its shutdown would call GL without a
+// context. The block is a plain struct from ImGui's allocator (IM_NEW), so freeing it through
+// that allocator is all its deletion does.
+void forgetBackend() {
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui::MemFree(io.BackendRendererUserData);
+    io.BackendRendererUserData = nullptr;
+    io.BackendRendererName = nullptr;
+}
+
 }  // namespace
 
 ImGuiOverlay& ImGuiOverlay::instance() {
@@ -61,12 +72,10 @@ ImGuiOverlay::~ImGuiOverlay() {
         ImGui::SetCurrentContext(context_);
         if (backendReady_) {
             // The GL context may already be gone at exit; then only forget the back end's data.
-            if (GraphicsDevice::active() && GraphicsDevice::generation() == glGeneration_) {
+            if (GraphicsDevice::active() && GraphicsDevice::generation() == glGeneration_)
                 ImGui_ImplOpenGL3_Shutdown();
-            } else {
-                ImGui::GetIO().BackendRendererUserData = nullptr;
-                ImGui::GetIO().BackendRendererName = nullptr;
-            }
+            else
+                forgetBackend();
         }
         ImGui::DestroyContext(context_);
     }
@@ -126,8 +135,7 @@ bool ImGuiOverlay::ensureGraphics() {
     ImGui::SetCurrentContext(context_);
     if (backendReady_ && GraphicsDevice::generation() != glGeneration_) {
         // A new GL context (the old one was lost): the old objects died with it.
-        ImGui::GetIO().BackendRendererUserData = nullptr;
-        ImGui::GetIO().BackendRendererName = nullptr;
+        forgetBackend();
         atlas_.SetTexID(nullptr);
         backendReady_ = false;
     }

@@ -146,6 +146,12 @@ bool readChannel(Reader& r, std::vector<TickInput>& inputs, int lo, int hi, Set 
     return r.ok;
 }
 
+bool printable(const std::string& text) {
+    for (char c : text)
+        if (c < 0x20 || c > 0x7e) return false;
+    return true;
+}
+
 ReplayDecodeResult bad(const std::string& why) {
     ReplayDecodeResult r;
     r.status = ReplayDecodeResult::Status::Bad;
@@ -237,7 +243,10 @@ ReplayDecodeResult ReplayCodec::decode(const std::vector<uint8_t>& bytes) {
                    std::to_string(kFileVersion));
     run.physicsFormat = static_cast<uint16_t>(r.fixed(2));
     run.gameVersion = r.text();
-    if (r.ok && run.physicsFormat != vehicle::kPhysicsFormat) {
+    // The version is quoted in messages: a line break or a terminal escape in it would make one
+    // refusal look like several lines, or like anything at all.
+    if (!r.ok || !printable(run.gameVersion)) return bad("damaged replay header (game version)");
+    if (run.physicsFormat != vehicle::kPhysicsFormat) {
         out.status = ReplayDecodeResult::Status::OtherPhysics;
         out.error = "recorded with physics format " + std::to_string(run.physicsFormat) + " (" +
                     run.gameVersion + "); this game plays format " +

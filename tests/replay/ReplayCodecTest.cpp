@@ -166,6 +166,19 @@ TEST(ReplayCodec, RefusesAnotherPhysicsFormatInOneLine) {
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
 }
 
+// The version a file names is quoted in the refusal, so it must not bring its own line breaks or
+// terminal escapes along (found by fuzzing: a version with a newline split the message).
+TEST(ReplayCodec, RefusesAVersionThatIsNotPlainText) {
+    for (const char* version : {"1.0\ndrift: everything is fine", "1.0\x1b[2J", "1.0\t"}) {
+        RunRecording run = sampleRun({"", 600, heldKeys, 0});
+        run.physicsFormat = vehicle::kPhysicsFormat + 1;
+        run.gameVersion = version;
+        const ReplayDecodeResult r = ReplayCodec::decode(ReplayCodec::encode(run));
+        EXPECT_EQ(r.status, ReplayDecodeResult::Status::Bad) << version;
+        EXPECT_EQ(r.error, "damaged replay header (game version)");
+    }
+}
+
 TEST(ReplayCodec, CrcIsTheStandardOne) {
     const uint8_t text[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
     EXPECT_EQ(ReplayCodec::crc32(text, sizeof text), 0xcbf43926u);

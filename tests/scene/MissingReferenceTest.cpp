@@ -69,7 +69,7 @@ TEST(MissingReference, RefToDestroyedObjectTestsFalseAfterTheFrame) {
     EXPECT_TRUE(ref) << "destroy is deferred to the end of the frame";
     f.frames(1);
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->name, MissingReference);
+    EXPECT_THROW((void)ref->name, MissingReference);
     // A new object in the same slot does not revive the old handle.
     f.world.createObject("Y");
     EXPECT_FALSE(ref);

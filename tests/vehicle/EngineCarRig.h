@@ -35,7 +35,6 @@ class EngineCarRig : public CarRig {
     engine::GameObject* car_ = nullptr;
     vehicle::VehicleController* controller_ = nullptr;
     float frameTime_;
-    uint64_t steps_ = 0;
 };
 
 }  // namespace vehicle_test
