@@ -19,7 +19,7 @@
 #include "game/race/CameraViews.h"
 #include "game/race/FloorDestroy.h"
 #include "game/race/GameController.h"
-#include "game/race/GamepadHotPlug.h"
+#include "game/race/OnScreenControlsHandOver.h"
 #include "game/race/PauseOnBack.h"
 #include "game/replay/ReplaySession.h"
 #include "touch/ArrowControls.h"
@@ -41,7 +41,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
         if (child->gameObject().getComponent<engine::RectTransform>())
             child->gameObject().addComponent<engine::SafeAreaAnchor>();
     controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
-    controllerObject.addComponent<game::GamepadHotPlug>().controller = &controller;
+    controllerObject.addComponent<game::OnScreenControlsHandOver>().controller = &controller;
     buildControlsHint(scene);
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
     auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");

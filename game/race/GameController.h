@@ -76,8 +76,11 @@ class GameController : public engine::Component {
     // Pauses a run in progress; the pause, finish and game-over screens are left as they are.
     void pauseIfRunning();
 
-  private:
+    // Shows the on-screen control set the player chose ("mobileControls": 2 the wheel, else the
+    // arrows).
     void applyControlLayout();
+
+  private:
     void countTowardsInterstitial();
 
     std::string m_speedText;

@@ -1,0 +1,45 @@
+#include "game/race/OnScreenControlsHandOver.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/replay/ReplaySession.h"
+#include "touch/InputAxes.h"
+
+namespace game {
+
+namespace {
+bool drivingKeysHeld() {
+    const touch::AxisValues k = touch::InputAxes::keyboard();
+    return k.steer != 0.0f || k.throttle > 0.0f || k.brake > 0.0f || k.handbrake > 0.0f ||
+           touch::InputAxes::actionKeysHeld(touch::Action::Nitro);
+}
+}  // namespace
+
+void OnScreenControlsHandOver::update() {
+    // A replay shows no controls at all: nobody drives it.
+    if (ReplaySession::playing()) return;
+    GameController& gc = *controller;
+    const bool pad = engine::Input::gamepadConnected();
+    if (pad != padConnected_) {
+        padConnected_ = pad;
+        if (!pad) gc.pauseIfRunning();
+    }
+    if (drivingKeysHeld()) keyboardDriving_ = true;
+    if (engine::Input::pointerPressed() || !engine::Input::touches().empty())
+        keyboardDriving_ = false;
+
+    const bool hide = padConnected_ || keyboardDriving_;
+    if (!gc.gameCanvas->activeInHierarchy()) {
+        hidden_ = hide;
+        return;
+    }
+    if (hide) {
+        gc.mobileControlArrows->setActive(false);
+        gc.mobileControlSteering->setActive(false);
+    } else if (hidden_) {
+        gc.applyControlLayout();
+    }
+    hidden_ = hide;
+}
+
+}  // namespace game

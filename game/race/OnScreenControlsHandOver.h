@@ -1,0 +1,26 @@
+#pragma once
+// Who is driving decides whether the on-screen controls show. A game controller plugged in takes
+// over from them (they hide), also one already plugged in when the race began; one pulled out
+// mid-race pauses the run, so the car is not left driving with nobody at the wheel. Driving with
+// the keyboard hides them too, so a desktop player sees the road; the first touch or click brings
+// them back (unless a controller is plugged in). Only while the run goes on: the pause, finish and
+// game-over screens hide them themselves, and resuming a run hides them again where they belong.
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/race/GameController.h"
+
+namespace game {
+
+class OnScreenControlsHandOver : public engine::Component {
+  public:
+    engine::Ref<GameController> controller;
+
+    void update() override;
+
+  private:
+    bool padConnected_ = false;  // as last seen; the first frame sees a plugged-in pad as new
+    bool keyboardDriving_ = false;
+    bool hidden_ = false;  // what the last frame of the run asked for
+};
+
+}  // namespace game

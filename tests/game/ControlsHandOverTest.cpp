@@ -1,0 +1,98 @@
+// Whoever drives decides whether the on-screen controls show: keys and a plugged-in controller
+// hide them, a touch or click brings them back, pulling the controller out pauses the run, and
+// resuming from the pause keeps them hidden where they belong.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/VirtualGamepad.h"
+#include "engine/scene/World.h"
+#include "game/race/OnScreenControlsHandOver.h"
+#include "tests/game/RaceTestBase.h"
+
+namespace gametest {
+namespace {
+
+using engine::Input;
+
+class ControlsHandOver : public RaceTestBase {
+  protected:
+    void start() {
+        startRace({.cars = 8, .tracks = 7, .tweak = [](engine::Scene& s, game::GameController& c) {
+                       s.createObject("HandOver")
+                           .addComponent<game::OnScreenControlsHandOver>()
+                           .controller = &c;
+                   }});
+        frame();
+    }
+    bool shown() { return active("ControlsArrows"); }
+    void key(engine::Key k) {
+        Input::injectKey(k, true);
+        frame();
+        Input::injectKey(k, false);
+        frame();
+    }
+    void click() {
+        Input::injectPointer(640, 360, true);
+        frame();
+        Input::injectPointer(640, 360, false);
+        frame();
+    }
+    ~ControlsHandOver() override {
+        engine::VirtualGamepad::disconnect();
+        Input::reset();
+    }
+};
+
+TEST_F(ControlsHandOver, KeysHideThemAndATouchOrClickBringsThemBack) {
+    start();
+    EXPECT_TRUE(shown());
+    key(engine::Key::Up);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(active("ControlsSteering"));
+    frames(10);
+    EXPECT_FALSE(shown()) << "stays hidden after the key is let go";
+    click();
+    EXPECT_TRUE(shown());
+    key(engine::Key::N);  // the nitro key drives too
+    EXPECT_FALSE(shown());
+    Input::injectFingerDown(1, 100, 100);
+    frame();
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(ControlsHandOver, AKeyThatDrivesNothingLeavesThemShown) {
+    start();
+    key(engine::Key::F5);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(ControlsHandOver, ResumingKeepsThemHiddenWhileAControllerDrives) {
+    start();
+    ASSERT_EQ(engine::VirtualGamepad::connect(), "");
+    frame();
+    EXPECT_FALSE(shown());
+    controller().pauseGame();
+    controller().continueGame();
+    frame();
+    EXPECT_FALSE(shown());
+    click();  // a touch does not take over from a plugged-in controller
+    EXPECT_FALSE(shown());
+    engine::VirtualGamepad::disconnect();
+    frame();
+    EXPECT_TRUE(active("PauseCanvas"));
+    controller().continueGame();
+    frame();
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(ControlsHandOver, KeysDuringThePauseHideThemOnResume) {
+    start();
+    controller().pauseGame();
+    key(engine::Key::Left);
+    controller().continueGame();
+    frame();
+    EXPECT_FALSE(shown());
+}
+
+}  // namespace
+}  // namespace gametest
