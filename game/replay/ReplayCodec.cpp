@@ -1,6 +1,7 @@
 #include "game/replay/ReplayCodec.h"
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -146,6 +147,14 @@ bool readChannel(Reader& r, std::vector<TickInput>& inputs, int lo, int hi, Set 
     return r.ok;
 }
 
+// total += delta, when the sum lies within [min, max]; false (total unchanged) otherwise.
+bool addWithin(int64_t& total, int64_t delta, int64_t min, int64_t max) {
+    int64_t sum;
+    if (__builtin_add_overflow(total, delta, &sum) || sum < min || sum > max) return false;
+    total = sum;
+    return true;
+}
+
 bool printable(const std::string& text) {
     for (char c : text)
         if (c < 0x20 || c > 0x7e) return false;
@@ -287,9 +296,9 @@ ReplayDecodeResult ReplayCodec::decode(const std::vector<uint8_t>& bytes) {
         tick += static_cast<uint32_t>(r.varint());
         c.tick = tick;
         for (uint16_t& f : c.fields) f = static_cast<uint16_t>(r.fixed(2));
-        points += r.signedVarint();
+        if (!addWithin(points, r.signedVarint(), INT32_MIN, INT32_MAX) || c.tick > ticks)
+            return bad("damaged replay (state checks)");
         c.points = static_cast<int32_t>(points);
-        if (c.tick > ticks) return bad("damaged replay (state checks)");
         run.checks.push_back(c);
     }
 
@@ -300,15 +309,23 @@ ReplayDecodeResult ReplayCodec::decode(const std::vector<uint8_t>& bytes) {
     prev.qw = 0;
     int64_t change[7] = {};
     for (uint64_t i = 0; i < poses && r.ok; ++i) {
-        for (int64_t& c : change) c += r.signedVarint();
+        // Each change is the difference of two fields, each pose's field lies in its type: a file
+        // that says otherwise is damaged (and adding its numbers up could overflow).
+        int64_t now[7] = {prev.x, prev.y, prev.z, prev.qx, prev.qy, prev.qz, prev.qw};
+        for (int k = 0; k < 7; ++k) {
+            const int64_t limit = k < 3 ? INT32_MAX : INT16_MAX;
+            if (!addWithin(change[k], r.signedVarint(), -2 * limit - 1, 2 * limit + 1) ||
+                !addWithin(now[k], change[k], -limit - 1, limit))
+                return bad("damaged replay (path)");
+        }
         PoseSample p;
-        p.x = static_cast<int32_t>(prev.x + change[0]);
-        p.y = static_cast<int32_t>(prev.y + change[1]);
-        p.z = static_cast<int32_t>(prev.z + change[2]);
-        p.qx = static_cast<int16_t>(prev.qx + change[3]);
-        p.qy = static_cast<int16_t>(prev.qy + change[4]);
-        p.qz = static_cast<int16_t>(prev.qz + change[5]);
-        p.qw = static_cast<int16_t>(prev.qw + change[6]);
+        p.x = static_cast<int32_t>(now[0]);
+        p.y = static_cast<int32_t>(now[1]);
+        p.z = static_cast<int32_t>(now[2]);
+        p.qx = static_cast<int16_t>(now[3]);
+        p.qy = static_cast<int16_t>(now[4]);
+        p.qz = static_cast<int16_t>(now[5]);
+        p.qw = static_cast<int16_t>(now[6]);
         run.poses.push_back(p);
         prev = p;
     }

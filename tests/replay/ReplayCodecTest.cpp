@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "game/replay/ReplayCodec.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
@@ -177,6 +178,37 @@ TEST(ReplayCodec, RefusesAVersionThatIsNotPlainText) {
         EXPECT_EQ(r.status, ReplayDecodeResult::Status::Bad) << version;
         EXPECT_EQ(r.error, "damaged replay header (game version)");
     }
+}
+
+// The path and the points are stored as changes; the decoder bounds what they add up to (fuzzing
+// found a file whose changes overflowed), and values at the very ends of their types still pass.
+TEST(ReplayCodec, ExtremePosesAndPointsComeBackExactly) {
+    RunRecording run = sampleRun({"", 600, heldKeys, 0});
+    run.poses.clear();
+    constexpr int32_t kLow = INT32_MIN, kHigh = INT32_MAX;
+    constexpr int16_t kQLow = INT16_MIN, kQHigh = INT16_MAX;
+    for (int i = 0; i < 40; ++i) {
+        const bool high = i % 2 == 0;
+        game::PoseSample p;
+        p.x = p.z = high ? kHigh : kLow;
+        p.y = high ? kLow : kHigh;
+        p.qx = p.qy = p.qz = high ? kQHigh : kQLow;
+        p.qw = high ? kQLow : kQHigh;
+        run.poses.push_back(p);
+    }
+    for (size_t i = 0; i < run.checks.size(); ++i) run.checks[i].points = i % 2 ? kHigh : kLow;
+    const ReplayDecodeResult r = ReplayCodec::decode(ReplayCodec::encode(run));
+    ASSERT_EQ(r.status, ReplayDecodeResult::Status::Ok) << r.error;
+    ASSERT_EQ(r.run.poses.size(), run.poses.size());
+    for (size_t i = 0; i < run.poses.size(); ++i) {
+        EXPECT_EQ(r.run.poses[i].x, run.poses[i].x) << i;
+        EXPECT_EQ(r.run.poses[i].y, run.poses[i].y) << i;
+        EXPECT_EQ(r.run.poses[i].qx, run.poses[i].qx) << i;
+        EXPECT_EQ(r.run.poses[i].qw, run.poses[i].qw) << i;
+    }
+    ASSERT_EQ(r.run.checks.size(), run.checks.size());
+    for (size_t i = 0; i < run.checks.size(); ++i)
+        EXPECT_EQ(r.run.checks[i].points, run.checks[i].points) << i;
 }
 
 TEST(ReplayCodec, CrcIsTheStandardOne) {
