@@ -139,20 +139,24 @@ if [ "$soak_minutes" != 0 ]; then
   SOAK_CURVE=$work/curve "${pin[@]}" "$here/scripts/soak.sh" "$drift" "$soak_minutes" >"$work/soak.out" 2>&1 ||
     { echo "the soak failed"; tail -20 "$work/soak.out"; fails=1; }
   summary=$(grep '^soak: ' "$work/soak.out" | sed 's/^soak: //' | sed 's/$/  /')
-  # The memory after each pass of eight races (every car and track once).
-  curve=$(awk '$1 % 8 == 0 { printf "| %d | %s |\n", $1, $2 }' "$work/curve" 2>/dev/null)
+  # Every reading, eight races (a pass) to a row.
+  curve=$(awk '{ v[$1] = $2; if ($1 > n) n = $1 }
+    END { for (p = 0; p * 8 < n; ++p) { printf "| %d | %d-%d |", p + 1, p * 8 + 1, p * 8 + 8
+            for (k = p * 8 + 1; k <= p * 8 + 8; ++k) printf " %s", (k in v ? v[k] : "-"); printf " |\n" } }' \
+    "$work/curve" 2>/dev/null)
   soak_section="## Soak
 
 \`scripts/soak.sh build/drift $soak_minutes\`: one headless process going menu → race (the bot
 drives) → finish → race again or menu, cars 1 to 8 over all seven tracks in passes of eight races,
 the interstitial filling and being closed every third counted action. Resident memory is read
-while the menu idles before each race; the run fails when the memory after the last race is more
-than 5 % off the memory after the first pass, or on any warning or error in the log.
+while the menu idles before each race; the run fails when the median reading of the last pass is
+more than 5 % above that of the second (the first loads every track and car once), or on any
+warning or error in the log.
 
 $summary
 
-| races so far | resident memory MB |
-|---|---|
+| pass | races | resident memory MB after each race |
+|---|---|---|
 $curve
 "
 fi

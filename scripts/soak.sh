@@ -3,14 +3,20 @@
 # drives) -> finish -> race again or menu, for at least GAME_MINUTES of game time (default 30). A
 # pass is eight races, cars 1 to 8 each once and every track at least once (the pairs shift by one
 # track each pass). Interstitials fill quickly (--ad-fill-ms) and are closed whenever one shows.
-# Resident memory is read while the menu idles before each race. The run fails when the memory
-# after the last race is more than 5 % away from the memory after the first pass (by then every
-# track and car has been loaded once), when the log holds a warning or an error, or when any step
-# of the script fails. At least two passes are run.
+# Resident memory is read while the menu idles before each race. A single reading swings by up to
+# a tenth from race to race (where the allocator's heap ends, which scene was built last), so
+# passes are compared, not readings: the run fails when the median reading of the last pass is
+# more than 5 % above that of the second (less is no leak) (the first pass loads every track and car once and
+# warms up), when the log holds a warning or an error, or when any step of the script fails. At
+# least three passes are run.
 #
 #   scripts/soak.sh build/drift 60   the long soak (about a minute of wall time on one free core)
 #   SOAK_CURVE=FILE  also write the memory curve (race, RSS MB) to FILE
 #   SOAK_KEEP=DIR    keep the data dir, script and log in DIR
+#   SOAK_PASSES=N    run at least N passes (default 3)
+#   SOAK_TOLERANCE=P the growth allowed, in percent (default 5)
+#   SOAK_MEMORY_CHECK=0  read the memory but do not judge it (a sanitizer's allocator holds freed
+#                    memory back on purpose, so its resident size says nothing about leaks)
 set -u
 drift=$(realpath "$1")
 minutes=${2:-30}
@@ -26,7 +32,8 @@ log=$work/log
 race_floor_s=115
 pass=8
 races=$(((minutes * 60 + race_floor_s - 1) / race_floor_s))
-[ "$races" -ge $((2 * pass)) ] || races=$((2 * pass))
+passes=${SOAK_PASSES:-3}
+[ "$races" -ge $((passes * pass)) ] || races=$((passes * pass))
 # The menu idles this long before each race, and longer after a whole pass, where the memory that
 # the check compares is read (a busy machine may be slow to read the memory in a short idle).
 race_idle_s=20
@@ -115,6 +122,7 @@ while IFS= read -r line <&3; do
       n=${line#soak sample }
       kill -STOP "$pid"
       kb=$(sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status")
+      [ -z "${SOAK_SMAPS:-}" ] || cp "/proc/$pid/smaps" "$SOAK_SMAPS.$n"
       late=0
       while IFS= read -r -t 0.05 more <&3; do
         case $more in "soak padding "*) continue ;; esac
@@ -164,16 +172,27 @@ for ((k = 0; k <= races; ++k)); do
   printf '%4d  %6s\n' "$k" "$mb"
   [ -n "${SOAK_CURVE:-}" ] && echo "$k $mb" >>"$SOAK_CURVE"
 done
-first=${rss[pass]:-} last=${rss[races]:-}
-if [ -z "$first" ] || [ -z "$last" ]; then
-  echo "soak: the memory after the first pass or the last race was not read"
+# Median of the readings taken after races FROM+1 .. TO (those that were read).
+median_after() {
+  local k
+  for ((k = $1 + 1; k <= $2; ++k)); do [ -n "${rss[k]:-}" ] && echo "${rss[k]}"; done |
+    sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'
+}
+first=$(median_after "$pass" $((2 * pass))) last=$(median_after $((races - pass)) "$races")
+if [ "${SOAK_MEMORY_CHECK:-1}" = 0 ]; then
+  echo "soak: the memory is not judged in this run (SOAK_MEMORY_CHECK=0)"
+elif [ "$races" -lt $((3 * pass)) ]; then
+  echo "soak: the memory is judged over three passes or more; this run had $((races / pass))"
   fails=1
-elif awk -v a="$first" -v b="$last" 'BEGIN { d = (b - a) / a; exit !(d > 0.05 || d < -0.05) }'; then
-  echo "soak: resident memory went from $((first / 1024)) MB after the first pass to $((last / 1024)) MB"
+elif [ -z "$first" ] || [ -z "$last" ]; then
+  echo "soak: no memory was read in the second or the last pass"
+  fails=1
+elif awk -v a="$first" -v b="$last" -v p="${SOAK_TOLERANCE:-5}" 'BEGIN { exit !((b - a) / a > p / 100) }'; then
+  echo "soak: resident memory went from $((first / 1024)) MB in the second pass to $((last / 1024)) MB in the last (medians)"
   fails=1
 else
   awk -v a="$first" -v b="$last" \
-    'BEGIN { printf "soak: memory after the last race is %+.1f %% off the value after the first pass\n", 100 * (b - a) / a }'
+    'BEGIN { printf "soak: memory in the last pass is %+.1f %% off the second pass (medians %.1f and %.1f MB)\n", 100 * (b - a) / a, a / 1024, b / 1024 }'
 fi
 [ $fails -eq 0 ] && echo "soak: passed"
 exit $fails

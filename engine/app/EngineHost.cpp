@@ -1,5 +1,9 @@
 #include "engine/app/EngineHost.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include <chrono>
@@ -25,6 +29,7 @@ struct EngineHost::Impl {
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point started = lastFrame;
     bool quit = false;
+    const Scene* lastScene = nullptr;  // to notice a scene load
 
     bool focused = true;
     bool backgrounded = false;
@@ -157,6 +162,15 @@ void EngineHost::runFrame() {
     Input::beginFrame();
     m.loop.frame(dt);
     Prefs::current().endFrame();
+    if (m.world.activeScene() != m.lastScene) {
+        m.lastScene = m.world.activeScene();
+        // The old scene's memory is free but the allocator keeps most of it mapped: handed back
+        // now, behind the load, the resident set follows what the game holds instead of the
+        // largest scene seen so far (a phone reclaims a backgrounded app by its resident size).
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     if (const Renderer* r = Renderer::current()) m.stats.render.add(r->stats());
     auto workDone = clock::now();
     const double slept = m.views->present();
