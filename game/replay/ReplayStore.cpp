@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/PrivateFile.h"
 #include "engine/prefs/Prefs.h"
 #include "game/replay/ReplayCodec.h"
 
@@ -34,26 +34,12 @@ State& state() {
     return s;
 }
 
+// Replays are the player's own, like saved progress: private to them (0600) and whole or absent.
 bool writeAtomically(const fs::path& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    const fs::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            *error = "cannot write " + tmp.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        *error = "cannot write " + path.string() + ": " + ec.message();
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    const std::string why = engine::writePrivateFileAtomically(
+        path.string(), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!why.empty()) *error = why;
+    return why.empty();
 }
 
 bool beats(const RunRecording& run, const fs::path& bestFile) {
@@ -115,6 +101,8 @@ std::string ReplayStore::saveTo(const RunRecording& run, const std::string& dirN
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) return *error = "cannot create " + dir.string() + ": " + ec.message(), std::string();
+    // The folder is private like the data dir it sits in (an older build made it 0755).
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
 
     const std::vector<uint8_t> bytes = ReplayCodec::encode(run);
     char name[96];

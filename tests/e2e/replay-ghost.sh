@@ -26,6 +26,11 @@ SCRIPT
 runs=("$dir"/replays/run-*-t0-c0.dzr)
 [ -f "${runs[0]}" ] || fail "no run file in $dir/replays"
 [ -f "$dir/replays/best-t0-c0.dzr" ] || fail "no best run for track 1, car 1"
+# Private to the player, like saved progress.
+[ "$(stat -c %a "$dir/replays")" = 700 ] || fail "replays/ has mode $(stat -c %a "$dir/replays")"
+for f in "${runs[0]}" "$dir/replays/best-t0-c0.dzr"; do
+  [ "$(stat -c %a "$f")" = 600 ] || fail "$f has mode $(stat -c %a "$f")"
+done
 "$drift" replay "${runs[0]}" --headless --verify || fail "--verify of ${runs[0]}"
 
 # Watching the replay pays nothing: the balance stays what the run made it.
