@@ -23,16 +23,22 @@ namespace {
 
 // A tmpfs when there is one: every input syncs files, which a real disk makes slow.
 const fs::path& scratchRoot() {
-    static const fs::path root = [] {
+    // Never destroyed, so the exit handler below can still read it.
+    static const fs::path* root = [] {
         const char* env = std::getenv("DRIFT_FUZZ_SCRATCH");
         fs::path base = env && *env                     ? fs::path(env)
                         : access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
                                                         : fs::temp_directory_path();
         std::string pattern = (base / "drift-store-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) fuzz::broken("cannot make a scratch directory");
-        return fs::path(pattern);
+        // Every input cleans up after itself; the directory itself goes when the run ends.
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(scratchRoot(), ec);
+        });
+        return new fs::path(pattern);
     }();
-    return root;
+    return *root;
 }
 
 std::vector<uint8_t> readBytes(const fs::path& path) {
