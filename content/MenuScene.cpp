@@ -214,7 +214,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
 
     // The paint panel (its colour controls join it from the paint subsystem).
     GameObject& paint =
-        panel(root, "PaintPanel", kRight, {-24, -20}, {450, 420}, Color(0.07f, 0.08f, 0.11f, 1.0f))
+        panel(root, "PaintPanel", kRight, {-24, -20}, {450, 460}, Color(0.07f, 0.08f, 0.11f, 1.0f))
             .gameObject();
     label(paint, "PaintTitle", "Paint", kTop, {0, -10}, {400, 44}, 32.0f);
     buildPaintControls(paint);
