@@ -136,6 +136,8 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
     // Garage, right of the car: one group per car with its name, bars, price and buttons.
     auto& browser = root.addComponent<game::GarageBrowser>();
     browser.garage = &garage;
+    // Tracks are raced with the chosen car, so that is the car behind the track selection.
+    play.onClick.add(browser, &game::GarageBrowser::showChosen);
     button(root, "ButtonPrevCar", "<", kBottom, {-215, 30}, {64, 40}, kButton, 30.0f)
         .onClick.add(browser, &game::GarageBrowser::previousCar);
     button(root, "ButtonNextCar", ">", kBottom, {215, 30}, {64, 40}, kButton, 30.0f)
@@ -177,6 +179,8 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         Button& select = button(group, "ButtonSelectCar" + n, "Drive this car", kBottom, {0, 16},
                                 {410, 56}, kAccent, 28.0f);
         select.onClick.add(garage, &game::PlayerSelector::Select, i);
+        browser.selectCaptions.emplace_back(
+            select.gameObject().findChild("Text")->getComponent<engine::Text>());
         if (i == 0) {
             price.gameObject().setActive(false);
             buy.gameObject().setActive(false);

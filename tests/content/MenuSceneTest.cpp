@@ -155,6 +155,37 @@ TEST_F(MenuScene, APaletteColourCarriesIntoTheRace) {
               engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
 }
 
+// Browsing the garage chooses nothing, so the chosen car's own button says that it is the car a
+// race will use, and the way to the tracks puts that car back on the turntable.
+TEST_F(MenuScene, TheGarageShowsWhichCarARaceUses) {
+    store("SmokeCanvasInt", 1);
+    store("IsCar03Sold", 1);
+    openMenu();
+    frame();
+    auto caption = [this](int car) {
+        return find("ButtonSelectCar" + std::to_string(car))
+            .findChild("Text")
+            ->getComponent<engine::Text>()
+            ->text;
+    };
+    auto click = [this](const std::string& name) {
+        find(name).getComponent<engine::Button>()->click();
+        frame();
+    };
+    EXPECT_EQ(caption(1), "Your car");
+    EXPECT_EQ(caption(3), "Drive this car");
+    click("ButtonViewCar3");
+    click("ButtonSelectCar3");
+    EXPECT_EQ(caption(3), "Your car");
+    EXPECT_EQ(caption(1), "Drive this car");
+    click("ButtonViewCar6");  // not owned: a look, not a choice
+    EXPECT_TRUE(find(content::MenuShowroom::carObjectName(5)).activeSelf());
+    click("ButtonPlay");
+    EXPECT_TRUE(find(content::MenuShowroom::carObjectName(2)).activeSelf());
+    EXPECT_FALSE(find(content::MenuShowroom::carObjectName(5)).activeSelf());
+    EXPECT_EQ(stored("CocheActivar"), 2);
+}
+
 // The sliding picker is sized in screen pixels and the paint panel in canvas units that scale with
 // the screen: at every screen shape the open square, its swatch and its title row stay inside the
 // paint panel and clear of the texture picker beside them.
