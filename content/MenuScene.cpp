@@ -412,7 +412,7 @@ GameObject& buildControlsHelp(engine::Scene& scene, game::MenuBackNavigation& ba
 GameObject& buildSmokeQuestion(engine::Scene& scene, game::MenuManager& menu) {
     GameObject& root = UiFactory::canvas(scene, "SmokeCanvas", 25).gameObject();
     dimmer(root, 0.6f);
-    GameObject& p = panel(root, "SmokePanel", kCentre, {0, 0}, {720, 330}).gameObject();
+    GameObject& p = panel(root, "SmokePanel", kCentre, {0, 0}, {720, 330}, kDialog).gameObject();
     label(p, "Question", "Show tyre smoke?", kTop, {0, -30}, {640, 64}, 44.0f);
     label(p, "Hint",
           "Smoke looks great; off runs smoother on slow phones.\nChange it any time in Settings.",
@@ -446,7 +446,7 @@ GameObject& buildLoading(engine::Scene& scene, game::MenuManager& menu) {
 GameObject& buildQuitDialog(engine::Scene& scene, game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "QuitDialog", 40).gameObject();
     dimmer(root, 0.6f);
-    GameObject& p = panel(root, "QuitPanel", kCentre, {0, 0}, {560, 280}).gameObject();
+    GameObject& p = panel(root, "QuitPanel", kCentre, {0, 0}, {560, 280}, kDialog).gameObject();
     label(p, "Question", "Quit?", kTop, {0, -36}, {500, 70}, 52.0f);
     button(p, "ButtonQuitYes", "Yes", kBottom, {-120, 40}, {200, 70}, kButton, 32.0f)
         .onClick.add(back, &game::MenuBackNavigation::quitYes);

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/paint/ColorPicker.h"
@@ -184,6 +185,13 @@ TEST_F(MenuScene, TheGarageShowsWhichCarARaceUses) {
     EXPECT_TRUE(find(content::MenuShowroom::carObjectName(2)).activeSelf());
     EXPECT_FALSE(find(content::MenuShowroom::carObjectName(5)).activeSelf());
     EXPECT_EQ(stored("CocheActivar"), 2);
+}
+
+// A question asked over another screen hides that screen's labels: none shows through its text.
+TEST_F(MenuScene, TheQuestionsOverOtherScreensAreOpaque) {
+    openMenu();
+    for (const char* name : {"SmokePanel", "QuitPanel", "ControlsPanel"})
+        EXPECT_EQ(find(name).getComponent<engine::Image>()->color.a, 1.0f) << name;
 }
 
 // The sliding picker is sized in screen pixels and the paint panel in canvas units that scale with
