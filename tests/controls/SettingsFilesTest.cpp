@@ -7,10 +7,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include "tests/support/LogCapture.h"
 #include "touch/ControlBindings.h"
@@ -44,9 +46,12 @@ std::string readAll(const std::filesystem::path& p) {
 class SettingsFileRules : public ::testing::TestWithParam<SettingsFile> {
   protected:
     void SetUp() override {
+        // Each case its own directory: ctest runs the cases side by side.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test->name();  // "Case/Param"
+        std::replace(name.begin(), name.end(), '/', '-');
         dir_ = std::filesystem::temp_directory_path() /
-               ("settings-files-test-" + std::string(GetParam().name));
-        std::filesystem::remove_all(dir_);
+               ("settings-files-test-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
