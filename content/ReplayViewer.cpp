@@ -42,6 +42,8 @@ void ReplayViewer::start() { buildTimeline(); }
 void ReplayViewer::buildTimeline() {
     engine::GameObject& root =
         UiFactory::canvas(gameObject().scene(), "ReplayCanvas", 40).gameObject();
+    canvas_ = &root;
+    gameCanvas_ = engine::World::current().findAny("GameCanvas");
     // Under the angle read-out, between the score panel and the tachometer.
     UiFactory::image(root, "ReplayTimeline", kTop, {0, -152}, {kTimelineWidth, 14},
                      engine::Color(1, 1, 1, 0.3f));
@@ -69,6 +71,8 @@ void ReplayViewer::applyTimeScale() {
 }
 
 void ReplayViewer::update() {
+    if (engine::GameObject* canvas = canvas_.get(); canvas && gameCanvas_)
+        canvas->setActive(gameCanvas_->activeInHierarchy());
     if (touch::Keys::wentDown(Key::Space)) paused_ = !paused_, applyTimeScale();
     for (int i = 0; i < 3; ++i)
         if (touch::Keys::wentDown(static_cast<Key>(static_cast<int>(Key::Num1) + i)))

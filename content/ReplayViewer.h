@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class GameObject;
 class Text;
 class RectTransform;
 }  // namespace engine
@@ -36,6 +37,10 @@ class ReplayViewer : public engine::Component {
     void buildTimeline();
     void applyTimeScale();
 
+    // The timeline shows with the race screen only: over the pause or the finish panel it would
+    // run through their titles and figures.
+    engine::Ref<engine::GameObject> canvas_;
+    engine::Ref<engine::GameObject> gameCanvas_;
     engine::Ref<engine::Text> status_;
     engine::Ref<engine::RectTransform> fill_;
     bool paused_ = false;
