@@ -32,6 +32,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerSelector.h"
 #include "game/menu/SettingChoice.h"
+#include "game/menu/WalletLabel.h"
 #include "vehicle/CarBuilder.h"
 
 namespace content {
@@ -235,6 +236,8 @@ GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
     GameObject& root = UiFactory::canvas(scene, "LevelSelectCanvas", 10).gameObject();
     dimmer(root, 0.55f);
     label(root, "Title", "Choose a track", kTop, {0, -24}, {900, 70}, 50.0f, kWhite);
+    root.addComponent<game::WalletLabel>().label =
+        &label(root, "TextMoneyTracks", "$0", kTop, {0, -94}, {400, 36}, 28.0f, kDim);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
     // The practice pad (track index 7): always open, nothing to win, a place to learn the slide.

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/GamepadNames.h"
+#include "engine/prefs/DataDirFile.h"
 #include "touch/SettingsFile.h"
 
 namespace touch {
@@ -300,12 +301,12 @@ const ControlBindings& ControlBindings::current() { return currentBindings(); }
 void ControlBindings::setCurrent(const ControlBindings& b) { currentBindings() = b; }
 
 void ControlBindings::load(const std::string& dataDir) {
-    auto b = readSettingsFile(dataDir, kFileName, "the default controls", fromJson);
-    setCurrent(b ? *b : defaults());
+    auto loaded = readSettingsFile(dataDir, kFileName, "the default controls", fromJson);
+    setCurrent(loaded ? *loaded : defaults());
 }
 
 std::string ControlBindings::save(const std::string& dataDir) {
-    return writeSettingsFile(dataDir, kFileName, current().toJson());
+    return engine::saveDataDirFile(dataDir, kFileName, "the key bindings", current().toJson());
 }
 
 }  // namespace touch

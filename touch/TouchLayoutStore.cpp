@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/prefs/DataDirFile.h"
 #include "touch/SettingsFile.h"
 
 namespace touch {
@@ -161,13 +162,13 @@ void TouchLayoutStore::setCurrent(const TouchLayoutSettings& s) {
 int TouchLayoutStore::revision() { return g_revision; }
 
 void TouchLayoutStore::load(const std::string& dataDir) {
-    auto s = readSettingsFile(dataDir, kFileName, "the default touch layout",
-                              TouchLayoutSettings::fromJson);
-    setCurrent(s ? *s : TouchLayoutSettings{});
+    auto loaded = readSettingsFile(dataDir, kFileName, "the default touch layout",
+                                   TouchLayoutSettings::fromJson);
+    setCurrent(loaded ? *loaded : TouchLayoutSettings{});
 }
 
 std::string TouchLayoutStore::save(const std::string& dataDir) {
-    return writeSettingsFile(dataDir, kFileName, current().toJson());
+    return engine::saveDataDirFile(dataDir, kFileName, "the touch layout", current().toJson());
 }
 
 }  // namespace touch
