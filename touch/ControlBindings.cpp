@@ -49,14 +49,11 @@ std::string actionLabel(Action a) {
     return i < kLabels.size() ? kLabels[i] : "";
 }
 
-namespace {
-// "leftshift" -> "Leftshift", "w" -> "W": the key cap's name with a capital, as hints show keys.
 std::string keyCapName(engine::Key k) {
     std::string n(engine::keyName(k));
     if (!n.empty()) n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
     return n;
 }
-}  // namespace
 
 std::string ControlBindings::keysText(Action action) const {
     std::string out;
@@ -68,8 +65,6 @@ std::string ControlBindings::keysText(Action action) const {
     return out.empty() ? "-" : out;
 }
 
-namespace {
-// A controller's parts as printed on the common pads, face buttons by their letters.
 std::string padButtonCapName(engine::GamepadButton b) {
     static constexpr std::array<const char*, engine::kGamepadButtonCount> kCaps = {
         "A",    "B",     "X",        "Y",          "LB",         "RB",
@@ -98,7 +93,6 @@ std::string axisCapName(const AxisBinding& a) {
     }
     return "";
 }
-}  // namespace
 
 std::string ControlBindings::padText(Action action) const {
     const ActionBinding& ab = of(action);

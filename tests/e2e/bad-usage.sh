@@ -26,6 +26,10 @@ grep -q "line 2" <<<"$("$drift" --headless --data-dir "$dir" --script "$dir/bad.
   { echo "FAIL: the bad line is not named"; fails=1; }
 printf 'frames 1\nscreenshot shot.png\n' > "$dir/shot.script"
 expect2 "screenshot without a window" "$drift" --headless --data-dir "$dir" --script "$dir/shot.script"
+# A folder where a replay file should be: a sentence, not the stream library's exception.
+expect2 "a folder as the replay" "$drift" replay "$dir"
+grep -q "is a folder, not a replay" <<<"$("$drift" replay "$dir" 2>&1)" ||
+  { echo "FAIL: a folder given as the replay is not named as one"; fails=1; }
 printf 'expect scene Nowhere\n' > "$dir/fail.script"
 "$drift" --headless --data-dir "$dir" --script "$dir/fail.script" 2>/dev/null
 [ $? -eq 1 ] || { echo "FAIL: a failed expectation must exit 1"; fails=1; }
