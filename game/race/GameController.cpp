@@ -180,12 +180,7 @@ void GameController::FinishLevel() {
         globalDriftPoints->text =
             std::to_string(PrefsStore::ReadInt(keys::kGlobalDriftPoints)) + " GDP";
         totalMoney->text = "$" + std::to_string(PrefsStore::ReadInt(keys::kMoneyAmount));
-        setTimeAndAudio(true);
-        mobileControlArrows->setActive(false);
-        mobileControlSteering->setActive(false);
-        finishCanvas->setActive(true);
-        gameCanvas->setActive(false);
-        gameOverCanvas->setActive(false);
+        showFinishScreen();
         return;
     }
 
@@ -206,7 +201,10 @@ void GameController::FinishLevel() {
     }
 
     countTowardsInterstitial();
+    showFinishScreen();
+}
 
+void GameController::showFinishScreen() {
     setTimeAndAudio(true);
     mobileControlArrows->setActive(false);
     mobileControlSteering->setActive(false);
