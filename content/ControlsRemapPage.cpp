@@ -101,8 +101,7 @@ void ControlsRemapPage::close() {
 void ControlsRemapPage::restoreDefaults() {
     listening_.reset();
     ControlBindings::setCurrent(ControlBindings::defaults());
-    ControlBindings::save(dataDir_);
-    status_->text = "Default keys and buttons restored";
+    status_->text = withSaved("Default keys and buttons restored");
     refresh();
 }
 
@@ -151,12 +150,17 @@ void ControlsRemapPage::finish(const touch::AssignResult& r, const std::string& 
         return;
     }
     if (r.swappedWith)
-        status_->text = what + " now " + touch::actionLabel(action) + "; " +
-                        touch::actionLabel(*r.swappedWith) + " took the old one";
+        status_->text = withSaved(what + " now " + touch::actionLabel(action) + "; " +
+                                  touch::actionLabel(*r.swappedWith) + " took the old one");
     else
-        status_->text = what + " now " + touch::actionLabel(action);
-    ControlBindings::save(dataDir_);
+        status_->text = withSaved(what + " now " + touch::actionLabel(action));
     refresh();
+}
+
+std::string ControlsRemapPage::withSaved(const std::string& status) const {
+    // The change drives this session either way; the player learns it will not outlast it.
+    const std::string why = ControlBindings::save(dataDir_);
+    return why.empty() ? status : status + " (not saved: " + why + ")";
 }
 
 void ControlsRemapPage::refresh() {

@@ -40,6 +40,8 @@ class ControlsRemapPage : public engine::Component {
 
   private:
     void refresh();
+    // `status`, saying so when the bindings could not be saved.
+    std::string withSaved(const std::string& status) const;
     void finish(const touch::AssignResult& result, const std::string& what,
                 std::optional<touch::Action> heldBy);
 

@@ -1,5 +1,8 @@
 #include "content/JsonFile.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,8 +11,13 @@
 namespace content {
 
 nlohmann::json readJsonFile(const std::string& path) {
+    // A folder opens as a stream of nothing; say what it is rather than "not valid JSON".
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw ContentError(path, "", "is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, "", "cannot be read");
+    if (!in)
+        throw ContentError(path, "", std::string("cannot be read (") + std::strerror(errno) + ")");
     std::ostringstream text;
     text << in.rdbuf();
     return parseJsonText(text.str(), path);

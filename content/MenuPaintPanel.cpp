@@ -52,18 +52,19 @@ void buildPaintControls(GameObject& panel) {
     }
 
     // The texture picker: hold on the image to paint with the colour under the finger. Its pivot
-    // is at its centre, so the pixel read is the one under the pointer.
+    // is at its centre, so the pixel read is the one under the pointer. It sits right of the
+    // sliding picker's open square and below its swatch and title.
     engine::Image& image =
-        UiFactory::image(panel, "ColorPickImage", kCentre, {115, -40}, {190, 120});
+        UiFactory::image(panel, "ColorPickImage", kCentre, {110, -80}, {190, 120});
     auto colours = game::ColorSpaceTexture::make();
     image.texture = colours;
     engine::RichText& readout =
-        UiFactory::richText(panel, "ColorPickReadout", "", kCentre, {115, -150}, {200, 96}, 12.0f);
+        UiFactory::richText(panel, "ColorPickReadout", "", kCentre, {105, -182}, {200, 72}, 12.0f);
     readout.wrap = false;
     auto& pick = image.gameObject().addComponent<game::ColorPick>();
     pick.DebugText = &readout;
 
-    // The sliding panel, closed in the lower left corner of the paint panel.
+    // The sliding panel, closed under the palette; open, its square fills the panel's left part.
     GameObject& receiver = panel.scene().createObject("ColorPickerReceiver", &panel);
     receiver.addComponent<game::CarPaintReceiver>();
     engine::RectTransform& spot = UiFactory::group(panel, "ColorPickerSpot");
@@ -72,7 +73,7 @@ void buildPaintControls(GameObject& panel) {
     auto& picker = pickerObject.addComponent<game::ColorPicker>();
     picker.colorSpace = colours;
     picker.receiver = &receiver;
-    picker.SetTitle("More colours", Color(1.0f, 1.0f, 1.0f, 1.0f));
+    picker.SetTitle("Custom", Color(1.0f, 1.0f, 1.0f, 1.0f));
     auto& placement = pickerObject.addComponent<PickerPlacement>();
     placement.picker = &picker;
     placement.spot = &spot;

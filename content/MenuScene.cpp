@@ -32,6 +32,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/PlayerSelector.h"
 #include "game/menu/SettingChoice.h"
+#include "game/menu/WalletLabel.h"
 #include "vehicle/CarBuilder.h"
 
 namespace content {
@@ -136,6 +137,8 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
     // Garage, right of the car: one group per car with its name, bars, price and buttons.
     auto& browser = root.addComponent<game::GarageBrowser>();
     browser.garage = &garage;
+    // Tracks are raced with the chosen car, so that is the car behind the track selection.
+    play.onClick.add(browser, &game::GarageBrowser::showChosen);
     button(root, "ButtonPrevCar", "<", kBottom, {-215, 30}, {64, 40}, kButton, 30.0f)
         .onClick.add(browser, &game::GarageBrowser::previousCar);
     button(root, "ButtonNextCar", ">", kBottom, {215, 30}, {64, 40}, kButton, 30.0f)
@@ -177,6 +180,8 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         Button& select = button(group, "ButtonSelectCar" + n, "Drive this car", kBottom, {0, 16},
                                 {410, 56}, kAccent, 28.0f);
         select.onClick.add(garage, &game::PlayerSelector::Select, i);
+        browser.selectCaptions.emplace_back(
+            select.gameObject().findChild("Text")->getComponent<engine::Text>());
         if (i == 0) {
             price.gameObject().setActive(false);
             buy.gameObject().setActive(false);
@@ -214,7 +219,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
 
     // The paint panel (its colour controls join it from the paint subsystem).
     GameObject& paint =
-        panel(root, "PaintPanel", kRight, {-24, -20}, {450, 420}, Color(0.07f, 0.08f, 0.11f, 1.0f))
+        panel(root, "PaintPanel", kRight, {-24, -20}, {450, 460}, Color(0.07f, 0.08f, 0.11f, 1.0f))
             .gameObject();
     label(paint, "PaintTitle", "Paint", kTop, {0, -10}, {400, 44}, 32.0f);
     buildPaintControls(paint);
@@ -231,6 +236,8 @@ GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
     GameObject& root = UiFactory::canvas(scene, "LevelSelectCanvas", 10).gameObject();
     dimmer(root, 0.55f);
     label(root, "Title", "Choose a track", kTop, {0, -24}, {900, 70}, 50.0f, kWhite);
+    root.addComponent<game::WalletLabel>().label =
+        &label(root, "TextMoneyTracks", "$0", kTop, {0, -94}, {400, 36}, 28.0f, kDim);
     button(root, "ButtonBack", "Back", kTopLeft, {24, -24}, {160, 60})
         .onClick.add(menu, &game::MenuManager::goMainMenuCanvas);
     // The practice pad (track index 7): always open, nothing to win, a place to learn the slide.
@@ -408,7 +415,7 @@ GameObject& buildControlsHelp(engine::Scene& scene, game::MenuBackNavigation& ba
 GameObject& buildSmokeQuestion(engine::Scene& scene, game::MenuManager& menu) {
     GameObject& root = UiFactory::canvas(scene, "SmokeCanvas", 25).gameObject();
     dimmer(root, 0.6f);
-    GameObject& p = panel(root, "SmokePanel", kCentre, {0, 0}, {720, 330}).gameObject();
+    GameObject& p = panel(root, "SmokePanel", kCentre, {0, 0}, {720, 330}, kDialog).gameObject();
     label(p, "Question", "Show tyre smoke?", kTop, {0, -30}, {640, 64}, 44.0f);
     label(p, "Hint",
           "Smoke looks great; off runs smoother on slow phones.\nChange it any time in Settings.",
@@ -442,7 +449,7 @@ GameObject& buildLoading(engine::Scene& scene, game::MenuManager& menu) {
 GameObject& buildQuitDialog(engine::Scene& scene, game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "QuitDialog", 40).gameObject();
     dimmer(root, 0.6f);
-    GameObject& p = panel(root, "QuitPanel", kCentre, {0, 0}, {560, 280}).gameObject();
+    GameObject& p = panel(root, "QuitPanel", kCentre, {0, 0}, {560, 280}, kDialog).gameObject();
     label(p, "Question", "Quit?", kTop, {0, -36}, {500, 70}, 52.0f);
     button(p, "ButtonQuitYes", "Yes", kBottom, {-120, 40}, {200, 70}, kButton, 32.0f)
         .onClick.add(back, &game::MenuBackNavigation::quitYes);

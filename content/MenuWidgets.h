@@ -15,6 +15,8 @@ class Text;
 namespace content::menuui {
 
 inline const engine::Color kPanel{0.07f, 0.08f, 0.11f, 0.86f};
+// A question over another screen: opaque, so the labels below never show through its text.
+inline const engine::Color kDialog{0.07f, 0.08f, 0.11f, 1.0f};
 inline const engine::Color kCard{0.12f, 0.13f, 0.17f, 0.94f};
 inline const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline const engine::Color kDim{0.72f, 0.75f, 0.8f, 1.0f};

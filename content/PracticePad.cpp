@@ -1,11 +1,11 @@
 #include "content/PracticePad.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "content/ContentError.h"
 #include "content/JsonField.h"
+#include "content/JsonFile.h"
 #include "content/MeshWriter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -82,14 +82,7 @@ GameObject& trigger(engine::Scene& scene, GameObject& parent, const std::string&
 }  // namespace
 
 PracticePadData PracticePadData::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw ContentError(path, "", "cannot be read");
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError(path, "", std::string("is not valid JSON: ") + e.what());
-    }
+    const nlohmann::json j = readJsonFile(path);
     const JsonField f(j, path);
     f.allowOnly({"name", "size", "drop", "asphalt", "lines", "cone", "circle", "figureEight",
                  "coneSpacing", "driftZones", "lift"});

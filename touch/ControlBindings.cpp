@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFile.h"
 #include "engine/input/GamepadNames.h"
+#include "engine/prefs/DataDirFile.h"
 
 namespace touch {
 namespace {
@@ -319,10 +320,7 @@ void ControlBindings::load(const std::string& dataDir) {
 }
 
 std::string ControlBindings::save(const std::string& dataDir) {
-    std::string err =
-        engine::writePrivateFileAtomically(dataDir + "/" + kFileName, current().toJson());
-    if (!err.empty()) engine::log::warn(err);
-    return err;
+    return engine::saveDataDirFile(dataDir, kFileName, "the key bindings", current().toJson());
 }
 
 }  // namespace touch

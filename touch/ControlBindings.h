@@ -87,8 +87,9 @@ class ControlBindings {
     // Reads "controls.json" from `dataDir`: missing gives the defaults quietly, damaged gives
     // the defaults and one warning.
     static void load(const std::string& dataDir);
-    // Writes the current bindings to `dataDir` atomically, private to the player. Empty on
-    // success, else why not (logged).
+    // Writes the current bindings to `dataDir` atomically, private to the player; a second copy
+    // of the game on the same data dir writes nothing. Empty on success, else why not in a few
+    // words (the first failure is logged).
     static std::string save(const std::string& dataDir);
     static constexpr const char* kFileName = "controls.json";
 

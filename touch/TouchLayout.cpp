@@ -6,10 +6,9 @@
 namespace touch {
 namespace {
 
-// Canvas units of the race's controls: a 1280 x 720 reference screen.
-LayoutRect fromReference(float x, float y, float w, float h, ScreenSize s, bool fromRight) {
-    // Sizes follow the short side, so buttons stay thumb-sized in either orientation.
-    const float scale = std::min(s.width, s.height) / 720.0f;
+// Canvas units of the race's controls (a 1280 x 720 reference screen) at `scale` pixels a unit.
+LayoutRect fromReference(float x, float y, float w, float h, ScreenSize s, bool fromRight,
+                         float scale) {
     const float px = fromRight ? s.width - (x + w) * scale : x * scale;
     return {px / s.width, y * scale / s.height, w * scale / s.width, h * scale / s.height};
 }
@@ -18,9 +17,15 @@ LayoutRect fromReference(float x, float y, float w, float h, ScreenSize s, bool 
 
 TouchLayout TouchLayout::defaults(bool steering, ScreenSize s, SafeInsets in) {
     TouchLayout l;
+    // Sizes follow the short side, so buttons stay thumb-sized in either orientation. The left
+    // and right groups take 720 units side by side; where the safe area is narrower than that
+    // (portrait with side insets, a square window), they shrink so the groups still meet edge to
+    // edge instead of covering each other.
+    const float safeWidth = std::max(s.width - in.left - in.right, 1.0f);
+    const float scale = std::min(std::min(s.width, s.height), safeWidth) / 720.0f;
     // Each control keeps its distance from its own corner, measured from the safe area's edge.
     auto add = [&](const char* name, float x, float y, float w, float h, bool right) {
-        LayoutRect r = fromReference(x, y, w, h, s, right);
+        LayoutRect r = fromReference(x, y, w, h, s, right, scale);
         r.x += (right ? -in.right : in.left) / s.width;
         r.y += in.bottom / s.height;
         l.controls.push_back({name, r});
@@ -39,10 +44,11 @@ TouchLayout TouchLayout::defaults(bool steering, ScreenSize s, SafeInsets in) {
         add("ButtonHandbrake", 40, 250, 150, 100, true);
         add("ButtonNitro", 210, 200, 150, 90, true);
     }
-    // The pause button: top right, whatever the orientation.
-    const float scale = std::min(s.width, s.height) / 720.0f;
-    l.pauseButton = fromReference(24, 0, 90, 90, s, true);
-    l.pauseButton.y = (s.height - (24.0f + 90.0f) * scale) / s.height;
+    // The pause button: top right, whatever the orientation, as the HUD's canvas scales it (a
+    // 1280 x 720 reference that fits inside the screen), a little larger than its 86 units.
+    const float canvasScale = std::min(s.width / 1280.0f, s.height / 720.0f);
+    l.pauseButton = fromReference(24, 0, 90, 90, s, true, canvasScale);
+    l.pauseButton.y = (s.height - (24.0f + 90.0f) * canvasScale) / s.height;
     // The HUD moves the pause button in by the insets too.
     l.pauseButton.x -= in.right / s.width;
     l.pauseButton.y -= in.top / s.height;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PrivateFile.h"
+#include "engine/prefs/DataDirFile.h"
 
 namespace touch {
 namespace {
@@ -180,10 +181,7 @@ void TouchLayoutStore::load(const std::string& dataDir) {
 }
 
 std::string TouchLayoutStore::save(const std::string& dataDir) {
-    std::string err =
-        engine::writePrivateFileAtomically(dataDir + "/" + kFileName, current().toJson());
-    if (!err.empty()) engine::log::warn(err);
-    return err;
+    return engine::saveDataDirFile(dataDir, kFileName, "the touch layout", current().toJson());
 }
 
 }  // namespace touch

@@ -43,6 +43,7 @@ class TouchLayoutStore {
     // Changes with every setCurrent(), so the race's sets re-apply only when needed.
     static int revision();
     static void load(const std::string& dataDir);
+    // As ControlBindings::save: nothing from a second copy of the game; empty, or why not.
     static std::string save(const std::string& dataDir);
     static constexpr const char* kFileName = "touch-layout.json";
 };

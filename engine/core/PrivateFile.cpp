@@ -15,7 +15,10 @@ std::optional<std::string> readPrivateFile(const std::string& path, std::string&
     error.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (errno != ENOENT) error = "cannot read " + path + ": " + std::strerror(errno);
+        // Not there, also when the data dir itself is not a directory: that is saved
+        // progress's to report, once.
+        if (errno != ENOENT && errno != ENOTDIR)
+            error = "cannot read " + path + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::ostringstream text;
@@ -27,10 +30,18 @@ std::optional<std::string> readPrivateFile(const std::string& path, std::string&
     return text.str();
 }
 
-std::string writePrivateFileAtomically(const std::string& path, const std::string& text) {
+std::string writePrivateFileAtomically(const std::string& path, const std::string& text,
+                                       int* errorNumber) {
     const std::string temp = path + ".tmp";
+    // Records why, drops the temporary and says so: the old file stays as it was.
+    auto failed = [&](const std::string& doing, int err, bool unlinkTemp) {
+        if (errorNumber) *errorNumber = err;
+        if (unlinkTemp) ::unlink(temp.c_str());
+        return doing + ": " + std::strerror(err);
+    };
+    if (errorNumber) *errorNumber = 0;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return "cannot write " + temp + ": " + std::strerror(errno);
+    if (fd < 0) return failed("cannot write " + temp, errno, false);
     ::fchmod(fd, 0600);  // an old temporary may have had another mode
     const char* p = text.data();
     size_t left = text.size();
@@ -38,26 +49,19 @@ std::string writePrivateFileAtomically(const std::string& path, const std::strin
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            std::string why = std::strerror(errno);
+            const int err = n < 0 ? errno : ENOSPC;  // a write of nothing: no room left
             ::close(fd);
-            ::unlink(temp.c_str());
-            return "cannot write " + temp + ": " + why;
+            return failed("cannot write " + temp, err, true);
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
     const bool synced = ::fsync(fd) == 0;
-    const std::string syncWhy = synced ? "" : std::strerror(errno);
-    if (::close(fd) != 0 || !synced) {
-        std::string why = synced ? std::strerror(errno) : syncWhy;
-        ::unlink(temp.c_str());
-        return "cannot write " + temp + ": " + why;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return "cannot replace " + path + ": " + why;
-    }
+    const int syncErr = synced ? 0 : errno;
+    if (::close(fd) != 0 || !synced)
+        return failed("cannot write " + temp, synced ? errno : syncErr, true);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        return failed("cannot replace " + path, errno, true);
     return {};
 }
 

@@ -11,7 +11,9 @@ namespace engine {
 std::optional<std::string> readPrivateFile(const std::string& path, std::string& error);
 
 // Writes `text` to a temporary file of mode 0600 next to `path`, syncs it and renames it over
-// `path`. Empty on success, else why not; the old file is untouched on failure.
-std::string writePrivateFileAtomically(const std::string& path, const std::string& text);
+// `path`. Empty on success, else why not (and `errorNumber`, when given, the errno behind it);
+// the old file is untouched on failure.
+std::string writePrivateFileAtomically(const std::string& path, const std::string& text,
+                                       int* errorNumber = nullptr);
 
 }  // namespace engine

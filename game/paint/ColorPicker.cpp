@@ -66,6 +66,14 @@ void ColorPicker::onGui(engine::GuiPass& pass) {
     if (!useExternalDrawer) _DrawGUI(pass);
 }
 
+void ColorPicker::onDisable() {
+    if (mState == ESTATE::Hidden) return;
+    SetColor(SelectedColor);
+    mState = ESTATE::Hidden;
+    sizeCurr = static_cast<float>(sizeHidden);
+    dt = 0.0f;
+}
+
 void ColorPicker::SetColor(engine::Color color) {
     TempColor = color;
     if (txColorDisplay) {

@@ -69,6 +69,10 @@ class ColorPicker : public engine::Component {
     void start() override;
     void update() override;
     void onGui(engine::GuiPass& pass) override;
+    // Hidden with its screen while open or sliding (Back folds the paint panel away): the preview
+    // is dropped as a press outside drops it and the panel comes back closed, so the next pointer
+    // event cannot apply a colour the player left behind.
+    void onDisable() override;
 
     void SetColor(engine::Color color);
     engine::Color GetColor() const { return TempColor; }

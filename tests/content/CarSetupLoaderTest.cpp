@@ -53,7 +53,8 @@ TEST(CarSetupLoader, MissingFileCannotBeRead) {
         content::loadCarSetup("/nonexistent/car99.json");
         FAIL() << "read a file that is not there";
     } catch (const content::ContentError& e) {
-        EXPECT_STREQ(e.what(), "/nonexistent/car99.json: cannot be read");
+        EXPECT_STREQ(e.what(),
+                     "/nonexistent/car99.json: cannot be read (No such file or directory)");
     }
 }
 

@@ -11,10 +11,14 @@
 #include "content/RaceCars.h"
 #include "content/RaceScene.h"
 #include "content/TrackMapTexture.h"
+#include "engine/input/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/paint/ColorPicker.h"
 #include "game/paint/UiCarCustomization.h"
 #include "tests/content/ContentTestWorld.h"
 #include "touch/ControlBindings.h"
@@ -150,6 +154,90 @@ TEST_F(MenuScene, APaletteColourCarriesIntoTheRace) {
     EXPECT_EQ(paintOf(content::RaceCars::objectName(4)), garagePaint);
     EXPECT_EQ(paintOf(content::RaceCars::objectName(4))->color(),
               engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
+}
+
+// Browsing the garage chooses nothing, so the chosen car's own button says that it is the car a
+// race will use, and the way to the tracks puts that car back on the turntable.
+TEST_F(MenuScene, TheGarageShowsWhichCarARaceUses) {
+    store("SmokeCanvasInt", 1);
+    store("IsCar03Sold", 1);
+    openMenu();
+    frame();
+    auto caption = [this](int car) {
+        return find("ButtonSelectCar" + std::to_string(car))
+            .findChild("Text")
+            ->getComponent<engine::Text>()
+            ->text;
+    };
+    auto click = [this](const std::string& name) {
+        find(name).getComponent<engine::Button>()->click();
+        frame();
+    };
+    EXPECT_EQ(caption(1), "Your car");
+    EXPECT_EQ(caption(3), "Drive this car");
+    click("ButtonViewCar3");
+    click("ButtonSelectCar3");
+    EXPECT_EQ(caption(3), "Your car");
+    EXPECT_EQ(caption(1), "Drive this car");
+    click("ButtonViewCar6");  // not owned: a look, not a choice
+    EXPECT_TRUE(find(content::MenuShowroom::carObjectName(5)).activeSelf());
+    click("ButtonPlay");
+    EXPECT_TRUE(find(content::MenuShowroom::carObjectName(2)).activeSelf());
+    EXPECT_FALSE(find(content::MenuShowroom::carObjectName(5)).activeSelf());
+    EXPECT_EQ(stored("CocheActivar"), 2);
+}
+
+// A question asked over another screen hides that screen's labels: none shows through its text.
+TEST_F(MenuScene, TheQuestionsOverOtherScreensAreOpaque) {
+    openMenu();
+    for (const char* name : {"SmokePanel", "QuitPanel", "ControlsPanel"})
+        EXPECT_EQ(find(name).getComponent<engine::Image>()->color.a, 1.0f) << name;
+}
+
+// The sliding picker is sized in screen pixels and the paint panel in canvas units that scale with
+// the screen: at every screen shape the open square, its swatch and its title row stay inside the
+// paint panel and clear of the texture picker beside them.
+TEST_F(MenuScene, TheOpenColourPickerFitsThePaintPanelAtEveryScreenShape) {
+    struct Shape {
+        int w, h;
+    };
+    const Shape shapes[] = {{1280, 720}, {720, 1280}, {1000, 1000}, {2400, 1080}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+        engine::Screen::setSize(shape.w, shape.h);
+        store("SmokeCanvasInt", 1);
+        openMenu();
+        find("ButtonOpenPaints").getComponent<engine::Button>()->click();
+        frame();
+        auto* picker = find("ColorPicker").getComponent<game::ColorPicker>();
+        picker->mState = game::ESTATE::Showed;
+        frame();
+        // GUI rectangles count y from the top; canvas rectangles on screen from the bottom.
+        const float H = static_cast<float>(shape.h);
+        auto fromTop = [H](engine::Rect r) {
+            return engine::Rect(r.x, H - r.yMax(), r.width, r.height);
+        };
+        const engine::Rect panel =
+            fromTop(find("PaintPanel").getComponent<engine::RectTransform>()->screenRect());
+        const engine::Rect image =
+            fromTop(find("ColorPickImage").getComponent<engine::RectTransform>()->screenRect());
+        const game::ColorPicker::Areas open = picker->areasFor(picker->sizeCurr);
+        EXPECT_FLOAT_EQ(picker->sizeCurr, static_cast<float>(picker->sizeFull));
+        auto inside = [](engine::Rect a, engine::Rect b) {
+            return a.x >= b.x && a.y >= b.y && a.xMax() <= b.xMax() && a.yMax() <= b.yMax();
+        };
+        auto overlap = [](engine::Rect a, engine::Rect b) {
+            return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+        };
+        EXPECT_TRUE(inside(open.panel, panel));
+        EXPECT_TRUE(inside(open.swatch, panel));
+        EXPECT_LT(open.title.x, panel.xMax());
+        for (engine::Rect r : {open.panel, open.swatch, open.title})
+            EXPECT_FALSE(overlap(r, image))
+                << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        app.world.unloadAll();
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 TEST_F(MenuScene, TheTrackMapsDrawTheirCentreLineAndStart) {

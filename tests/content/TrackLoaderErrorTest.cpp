@@ -9,6 +9,7 @@
 
 #include "content/ContentError.h"
 #include "content/ContentPaths.h"
+#include "content/PracticePad.h"
 #include "content/TrackLoader.h"
 #include "tests/support/CaseName.h"
 
@@ -140,7 +141,17 @@ TEST(TrackLoaderFiles, UnreadableAndMalformedFilesNameTheFile) {
         FAIL() << "loaded a missing file";
     } catch (const content::ContentError& e) {
         EXPECT_EQ(e.file(), missing);
-        EXPECT_NE(std::string(e.what()).find("cannot be read"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("cannot be read (No such file"), std::string::npos)
+            << e.what();
+    }
+    // A folder where the file should be (a content dir unpacked one level too deep).
+    const std::string folder = (dir / "track96.json").string();
+    std::filesystem::create_directories(folder);
+    try {
+        content::loadTrack(folder);
+        FAIL() << "loaded a folder";
+    } catch (const content::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("is a folder"), std::string::npos) << e.what();
     }
     const std::string garbled = (dir / "track98.json").string();
     std::ofstream(garbled) << "{ \"name\": \"Oops\", \"layout\": ";
@@ -159,6 +170,18 @@ TEST(TrackLoaderFiles, UnreadableAndMalformedFilesNameTheFile) {
     } catch (const content::ContentError& e) {
         EXPECT_EQ(e.file(), huge);
         EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
+    }
+    // The practice lot's file reads the same way: the line and column, not the parser's tag.
+    const std::string lot = (dir / "practice.json").string();
+    std::ofstream(lot) << "{ \"name\": ";
+    try {
+        content::PracticePadData::load(lot);
+        FAIL() << "loaded a truncated practice lot";
+    } catch (const content::ContentError& e) {
+        EXPECT_EQ(e.file(), lot);
+        const std::string what = e.what();
+        EXPECT_NE(what.find("is not valid JSON (parse error at line 1"), std::string::npos) << what;
+        EXPECT_EQ(what.find("json.exception"), std::string::npos) << what;
     }
     std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,8 @@
 // never over each other or the pause button; mirroring for the left hand undoes itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "touch/TouchLayout.h"
 #include "touch/TouchLayoutStore.h"
 
@@ -20,12 +22,18 @@ struct WindowCase {
 
 class LayoutAtWindowSize : public ::testing::TestWithParam<WindowCase> {};
 
-void expectInsideSafeArea(const LayoutRect& r, const WindowCase& c) {
+void expectWithinSafeArea(const LayoutRect& r, const WindowCase& c) {
     const ScreenSize s = c.screen;
     EXPECT_GE(r.x * s.width, c.insets.left - 1e-3f);
     EXPECT_LE((r.x + r.w) * s.width, s.width - c.insets.right + 1e-3f);
     EXPECT_GE(r.y * s.height, c.insets.bottom - 1e-3f);
     EXPECT_LE((r.y + r.h) * s.height, s.height - c.insets.top + 1e-3f);
+}
+
+// A control: inside the safe area and at least a thumb wide.
+void expectInsideSafeArea(const LayoutRect& r, const WindowCase& c) {
+    const ScreenSize s = c.screen;
+    expectWithinSafeArea(r, c);
     EXPECT_GE(r.w * s.width, TouchLayout::kMinSidePixels - 1e-3f);
     EXPECT_GE(r.h * s.height, TouchLayout::kMinSidePixels - 1e-3f);
 }
@@ -68,9 +76,29 @@ TEST_P(LayoutAtWindowSize, TheRaceLayoutKeepsOutOfTheInsets) {
             const TouchLayout l = settings.layoutFor(steering, c.screen, c.insets);
             EXPECT_EQ(l.firstOverlap(), -1);
             for (const auto& control : l.controls) expectInsideSafeArea(control.rect, c);
-            // The pause button, as the HUD moves it in by the insets.
-            expectInsideSafeArea(l.pauseButton, c);
+            // The pause button, as the HUD moves it in by the insets (and sizes it: it may be
+            // smaller than a thumb on a small window).
+            expectWithinSafeArea(l.pauseButton, c);
         }
+}
+
+// The place kept clear covers the race's own pause button (86 canvas units, 24 from the top
+// right corner of the safe area, on a canvas that fits 1280 x 720 into the screen), so the editor
+// shows it where the race has it and no control can reach under it.
+TEST_P(LayoutAtWindowSize, TheKeptClearPlaceCoversTheRacePauseButton) {
+    const WindowCase& c = GetParam();
+    const ScreenSize s = c.screen;
+    const float scale = std::min(s.width / 1280.0f, s.height / 720.0f);
+    const float right = s.width - c.insets.right - 24.0f * scale;
+    const float top = s.height - c.insets.top - 24.0f * scale;
+    const float side = 86.0f * scale;
+    const LayoutRect kept = TouchLayout::defaults(false, s, c.insets).pauseButton;
+    EXPECT_LE(kept.x * s.width, right - side + 1e-3f);
+    EXPECT_GE((kept.x + kept.w) * s.width, right - 1e-3f);
+    EXPECT_LE(kept.y * s.height, top - side + 1e-3f);
+    EXPECT_GE((kept.y + kept.h) * s.height, top - 1e-3f);
+    // And not much more: the player keeps the room around it.
+    EXPECT_LE(kept.w * s.width, 1.1f * side);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WindowCase{"Small800x600", {800, 600}, {}},
                       WindowCase{"Hd1280x720", {1280, 720}, {}},
                       WindowCase{"Portrait720x1280", {720, 1280}, {0, 0, 48, 80}},
+                      // Insets are left, right, bottom, top: rounded corners on a portrait phone
+                      // and a square window take width the two groups of buttons share.
+                      WindowCase{"PortraitSideInsets720x1280", {720, 1280}, {40, 40, 60, 90}},
+                      WindowCase{"Square1000x1000", {1000, 1000}, {60, 60, 0, 0}},
                       WindowCase{"Ultrawide2560x1080", {2560, 1080}, {90, 90, 0, 0}},
                       WindowCase{"CutOutLeft2400x1080", {2400, 1080}, {140, 0, 40, 0}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -290,6 +290,25 @@ TEST(ColorPicker, PressOutsideDropsThePreviewAndCloses) {
     EXPECT_TRUE(s.receiver->applied.empty());
 }
 
+// Back hides the paint panel with the picker open on a preview; shown again (by a tap elsewhere),
+// the picker is closed, its swatch shows the selected colour again and nothing was applied.
+TEST(ColorPicker, HiddenWhileOpenItDropsThePreviewAndComesBackClosed) {
+    uitest::UiTestWorld w;
+    PickerScene s(w);
+    s.open();
+    s.moveTo(kSquareCentre);
+    EXPECT_EQ(s.swatch(), pixel(128, 127));
+    s.picker->gameObject().setActive(false);
+    s.tap(kOutside);  // the tap that shows the panel again
+    s.picker->gameObject().setActive(true);
+    w.frame();
+    EXPECT_EQ(s.picker->mState, ESTATE::Hidden);
+    EXPECT_EQ(s.picker->sizeCurr, static_cast<float>(s.picker->sizeHidden));
+    EXPECT_EQ(s.swatch(), kReceiverColour);
+    EXPECT_EQ(s.car.colour(), painttest::kFactoryPaint);
+    EXPECT_TRUE(s.receiver->applied.empty());
+}
+
 TEST(ColorPicker, ADragLeavingAllAreasStaysOpenUntilTheReleaseAppliesTheSelectedColour) {
     uitest::UiTestWorld w;
     PickerScene s(w);

@@ -1,0 +1,145 @@
+// The two settings files beside saved progress (key bindings, touch layout) share their rules on
+// disk: a second copy of the game on the data dir overwrites neither, a file that cannot be
+// written is reported once until it can be again, and a data dir that is not a directory at all
+// is left for saved progress to report.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "tests/support/LogCapture.h"
+#include "touch/ControlBindings.h"
+#include "touch/TouchLayoutStore.h"
+
+using touch::Action;
+using touch::ControlBindings;
+using touch::TouchLayoutSettings;
+using touch::TouchLayoutStore;
+
+namespace {
+
+struct SettingsFile {
+    const char* name;
+    const char* fileName;
+    std::function<void(int)> change;  // makes the current settings differ by `n`
+    std::function<std::string(const std::string&)> save;
+    std::function<void(const std::string&)> load;
+    std::function<void()> reset;
+};
+
+void PrintTo(const SettingsFile& f, std::ostream* os) { *os << f.name; }
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SettingsFileRules : public ::testing::TestWithParam<SettingsFile> {
+  protected:
+    void SetUp() override {
+        // Each case its own directory: ctest runs the cases side by side.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test->name();  // "Case/Param"
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir_ = std::filesystem::temp_directory_path() /
+               ("settings-files-test-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        GetParam().reset();
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+// The first copy's lock is an flock on the directory; another open file description of it
+// conflicts just as another process's would.
+TEST_P(SettingsFileRules, ASecondCopyOfTheGameOverwritesNothing) {
+    const SettingsFile& f = GetParam();
+    f.change(1);
+    ASSERT_EQ(f.save(dir_.string()), "");
+    const std::string firstCopys = readAll(dir_ / f.fileName);
+
+    const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    f.change(2);
+    testsupport::LogCapture log;
+    EXPECT_EQ(f.save(dir_.string()), "another copy of the game is running");
+    EXPECT_EQ(readAll(dir_ / f.fileName), firstCopys);
+    // Saved progress has already told the player that this copy saves nothing.
+    EXPECT_TRUE(log.warnings().empty());
+    ::close(fd);
+
+    // Once the first copy has gone, this one saves again.
+    EXPECT_EQ(f.save(dir_.string()), "");
+    EXPECT_NE(readAll(dir_ / f.fileName), firstCopys);
+}
+
+TEST_P(SettingsFileRules, AFileThatCannotBeWrittenIsReportedOnceUntilItIsWrittenAgain) {
+    const SettingsFile& f = GetParam();
+    // A directory where the temporary file goes refuses the write, even to root.
+    const auto blocker = dir_ / (std::string(f.fileName) + ".tmp");
+    std::filesystem::create_directory(blocker);
+    testsupport::LogCapture log;
+    f.change(1);
+    EXPECT_FALSE(f.save(dir_.string()).empty());
+    f.change(2);
+    EXPECT_FALSE(f.save(dir_.string()).empty());
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].find(f.fileName), std::string::npos) << log.warnings()[0];
+    EXPECT_FALSE(std::filesystem::exists(dir_ / f.fileName));
+
+    std::filesystem::remove(blocker);
+    EXPECT_EQ(f.save(dir_.string()), "");
+    EXPECT_EQ(log.warnings().size(), 1u);
+    // A new failure after a good write is news again.
+    std::filesystem::create_directory(blocker);
+    EXPECT_FALSE(f.save(dir_.string()).empty());
+    EXPECT_EQ(log.warnings().size(), 2u);
+}
+
+TEST_P(SettingsFileRules, ADataDirThatIsAFileIsLeftToSavedProgressToReport) {
+    const SettingsFile& f = GetParam();
+    const auto notADir = dir_ / "plain-file";
+    std::ofstream(notADir) << "x";
+    f.change(1);
+    testsupport::LogCapture log;
+    f.load(notADir.string());
+    EXPECT_TRUE(log.warnings().empty()) << log.warnings()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileRules,
+    ::testing::Values(SettingsFile{
+                          "Bindings", ControlBindings::kFileName,
+                          [](int n) {
+                              ControlBindings b = ControlBindings::defaults();
+                              b.assignKey(Action::Throttle, 0,
+                                          n == 1 ? engine::Key::I : engine::Key::K);
+                              ControlBindings::setCurrent(b);
+                          },
+                          [](const std::string& d) { return ControlBindings::save(d); },
+                          [](const std::string& d) { ControlBindings::load(d); },
+                          [] { ControlBindings::setCurrent(ControlBindings::defaults()); }},
+                      SettingsFile{"TouchLayout", TouchLayoutStore::kFileName,
+                                   [](int n) {
+                                       TouchLayoutSettings s;
+                                       s.wheelDegrees = n == 1 ? 270.0f : 360.0f;
+                                       TouchLayoutStore::setCurrent(s);
+                                   },
+                                   [](const std::string& d) { return TouchLayoutStore::save(d); },
+                                   [](const std::string& d) { TouchLayoutStore::load(d); },
+                                   [] { TouchLayoutStore::setCurrent({}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
