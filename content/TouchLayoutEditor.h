@@ -19,6 +19,7 @@
 #include "touch/TouchLayout.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class Scene;
 class Text;
@@ -48,8 +49,10 @@ class TouchLayoutEditor : public engine::Component {
     touch::TouchLayout shown() const;
     bool dropShown(size_t index, touch::LayoutRect rect);
     void showValues(const std::string& status);
+    void placePauseAndBar(const touch::LayoutRect& pause);
 
-    engine::Ref<engine::GameObject> arrows_, steeringSet_, pause_;
+    engine::Ref<engine::GameObject> arrows_, steeringSet_, pause_, bar_;
+    engine::Ref<engine::Canvas> canvas_;
     engine::Ref<engine::Text> status_, values_;
     std::string dataDir_;
     int grabbedPointer_ = -1;
