@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cstdint>
 #include <ostream>
+#include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
 namespace app {
@@ -55,8 +57,23 @@ int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& 
         return 2;
     }
 
+    // The store's warnings are for a game that plays on from memory; this command instead answers
+    // with one line and a failing status when it cannot do what was asked.
+    std::vector<std::pair<engine::LogLevel, std::string>> held;
+    auto previous = engine::log::setSink(
+        [&held](engine::LogLevel level, std::string_view m) { held.emplace_back(level, m); });
     auto store =
         engine::Prefs::openFile(dataDir.empty() ? engine::Prefs::defaultDataDir() : dataDir);
+    engine::log::setSink(std::move(previous));
+    const std::string& problem = store->openProblem();
+    if (!problem.empty() && (!writes.empty() || !store->valuesRead())) {
+        err << "drift prefs: " << problem << (writes.empty() ? "\n" : "; nothing written\n");
+        return 2;
+    }
+    // Reading a store that another copy of the game holds is fine; anything else is worth seeing
+    // (a damaged file moved aside and a backup put back).
+    if (problem.empty())
+        for (auto& [level, message] : held) engine::log::write(level, message);
     if (!writes.empty()) {
         for (auto& [k, v] : writes) store->writeInt(k, v);
         if (!store->flush()) {

@@ -20,15 +20,15 @@ using touch::Action;
 using touch::ControlBindings;
 using namespace menuui;
 
-std::string keyCaption(Key k) { return k == Key::Unknown ? "-" : std::string(engine::keyName(k)); }
+// The names the controls help page uses, not the file's ("LB", not "leftshoulder").
+std::string keyCaption(Key k) { return k == Key::Unknown ? "-" : touch::keyCapName(k); }
 
 std::string padCaption(const std::optional<GamepadButton>& b) {
-    return b ? engine::gamepadButtonName(*b) : "-";
+    return b ? touch::padButtonCapName(*b) : "-";
 }
 
 std::string axisCaption(const std::optional<touch::AxisBinding>& a) {
-    if (!a) return "";
-    return (a->positive ? "+" : "-") + engine::gamepadAxisName(a->axis);
+    return a ? touch::axisCapName(*a) : "";
 }
 
 // The button's caption, named after the button so scripts can read it ("TextBindKey_...").
@@ -74,7 +74,7 @@ ControlsRemapPage& ControlsRemapPage::build(engine::Scene& scene, const std::str
             page.rows_[static_cast<size_t>(a)].pads[static_cast<size_t>(s)] = captionOf(b);
         }
         label(p, "Axis_" + id, axisCaption(ControlBindings::current().of(action).axis), kTop,
-              {390, y}, {200, 48}, 24.0f, kDim);
+              {390, y}, {200, 48}, 20.0f, kDim);
     }
     page.status_ = &label(p, "TextControlsStatus", "Tap a slot, then press a key or pad button",
                           kBottom, {0, 84}, {1000, 36}, 24.0f, kWhite);
@@ -107,8 +107,12 @@ void ControlsRemapPage::restoreDefaults() {
 
 void ControlsRemapPage::listen(int action, int slot, bool pad) {
     listening_ = Listening{static_cast<Action>(action), slot, pad};
-    status_->text = std::string("Press a ") + (pad ? "pad button" : "key") + " for " +
-                    touch::actionLabel(static_cast<Action>(action));
+    const std::string label = touch::actionLabel(static_cast<Action>(action));
+    // Waiting for a button no controller can press would look like a page that hangs.
+    if (pad && !engine::Input::gamepadConnected())
+        status_->text = "Connect a controller, then press a button for " + label;
+    else
+        status_->text = std::string("Press a ") + (pad ? "pad button" : "key") + " for " + label;
 }
 
 void ControlsRemapPage::update() {
@@ -133,7 +137,7 @@ void ControlsRemapPage::update() {
             const auto heldBy = b.actionOfButton(button);
             auto r = b.assignButton(l.action, l.slot, button);
             ControlBindings::setCurrent(b);
-            finish(r, engine::gamepadButtonName(button), heldBy);
+            finish(r, touch::padButtonCapName(button), heldBy);
             return;
         }
     }

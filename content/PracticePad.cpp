@@ -136,6 +136,7 @@ GameObject& PracticePad::build(engine::Scene& scene, const PracticePadData& pad,
         MeshWriter w(lotMesh);
         w.box(Vec3(0.0f, -0.5f * thickness, 0.0f), Vec3(pad.size.x, thickness, pad.size.y),
               pad.asphalt);
+        w.finish();
     }
     {
         MeshWriter w(marks);
@@ -153,6 +154,7 @@ GameObject& PracticePad::build(engine::Scene& scene, const PracticePadData& pad,
             w.quad({x0, h, z0}, {x0 + t, h, z0}, {x0 + t, h, z1}, {x0, h, z1}, zc, engine::kUp);
             w.quad({x1 - t, h, z0}, {x1, h, z0}, {x1, h, z1}, {x1 - t, h, z1}, zc, engine::kUp);
         }
+        w.finish();
     }
     {
         MeshWriter w(coneMesh);
@@ -169,6 +171,7 @@ GameObject& PracticePad::build(engine::Scene& scene, const PracticePadData& pad,
              z += 2.0f * pad.coneSpacing)
             for (float xs : {-1.0f, 1.0f})
                 cone(w, Vec2(xs * (0.5f * pad.size.x - 2.0f), z), pad.cone);
+        w.finish();
     }
     lot.addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(lotMesh)),
                                            painted(false));

@@ -169,11 +169,24 @@ void TouchLayoutEditor::done() {
 
 // Drops the shown control at `rect` (shown coordinates): stored unmirrored, refused over
 // another control or the pause button.
+touch::LayoutRect TouchLayoutEditor::barRect() const {
+    const engine::Rect r = UiFactory::rectOf(*bar_).screenRect();
+    const touch::ScreenSize sc = screen();
+    return {r.x / sc.width, r.y / sc.height, r.width / sc.width, r.height / sc.height};
+}
+
 bool TouchLayoutEditor::dropShown(size_t index, LayoutRect rect) {
     TouchLayoutSettings s = TouchLayoutStore::current();
     const bool st = steering();
     touch::SafeInsets insets = engine::Screen::safeInsets();
     touch::TouchLayout stored = TouchLayoutStore::current().layoutFor(st, screen(), insets);
+    // Not under the tool bar; one already there (kept from another window size) may leave it.
+    if (index >= stored.controls.size()) return false;
+    const LayoutRect bar = barRect();
+    const LayoutRect fitted = touch::TouchLayout::clamped(rect, screen(), insets);
+    if (touch::TouchLayout::overlap(fitted, bar) &&
+        !touch::TouchLayout::overlap(stored.controls[index].rect, bar))
+        return false;
     if (s.mirrored) stored = stored.mirrored();  // back to the unmirrored places
     const LayoutRect r = s.mirrored ? mirroredRect(rect) : rect;
     // Unmirrored, the screen's left inset lies on the layout's right.
@@ -260,7 +273,7 @@ void TouchLayoutEditor::update() {
     LayoutRect r = layout.controls[grabbed_].rect;
     r.x = (mine->position.x - grabOffset_.x) / sc.width;
     r.y = (mine->position.y - grabOffset_.y) / sc.height;
-    if (!dropShown(grabbed_, r)) showValues("Not over another control or the pause button");
+    if (!dropShown(grabbed_, r)) showValues("Not over another control, pause or this bar");
 }
 
 void TouchLayoutEditor::toggleMirror() {

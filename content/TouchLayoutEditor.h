@@ -1,6 +1,7 @@
 #pragma once
 // The settings' touch-layout editor: the chosen control set over a still picture of a road. Drag
-// a control to move it (it will not go over another control or the pause button), pinch it with a
+// a control to move it (it will not go over another control, the pause button or the tool bar),
+// pinch it with a
 // second finger or use "Bigger" and "Smaller" to resize the last one touched, and the bar sets the
 // opacity, the left-hand mirror, the wheel's sensitivity and dead zone, or resets the layout. Each
 // orientation keeps its own layout; "Done" saves beside saved progress.
@@ -48,6 +49,9 @@ class TouchLayoutEditor : public engine::Component {
     // The layout as shown (mirrored when asked).
     touch::TouchLayout shown() const;
     bool dropShown(size_t index, touch::LayoutRect rect);
+    // The tool bar's place on the screen (fractions): a control under it could not be seen or
+    // grabbed without pressing a tool.
+    touch::LayoutRect barRect() const;
     void showValues(const std::string& status);
     void placePauseAndBar(const touch::LayoutRect& pause);
 

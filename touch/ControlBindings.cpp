@@ -3,10 +3,9 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/core/PrivateFile.h"
 #include "engine/input/GamepadNames.h"
 #include "engine/prefs/DataDirFile.h"
+#include "touch/SettingsFile.h"
 
 namespace touch {
 namespace {
@@ -50,14 +49,11 @@ std::string actionLabel(Action a) {
     return i < kLabels.size() ? kLabels[i] : "";
 }
 
-namespace {
-// "leftshift" -> "Leftshift", "w" -> "W": the key cap's name with a capital, as hints show keys.
 std::string keyCapName(engine::Key k) {
     std::string n(engine::keyName(k));
     if (!n.empty()) n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
     return n;
 }
-}  // namespace
 
 std::string ControlBindings::keysText(Action action) const {
     std::string out;
@@ -69,8 +65,6 @@ std::string ControlBindings::keysText(Action action) const {
     return out.empty() ? "-" : out;
 }
 
-namespace {
-// A controller's parts as printed on the common pads, face buttons by their letters.
 std::string padButtonCapName(engine::GamepadButton b) {
     static constexpr std::array<const char*, engine::kGamepadButtonCount> kCaps = {
         "A",    "B",     "X",        "Y",          "LB",         "RB",
@@ -99,7 +93,6 @@ std::string axisCapName(const AxisBinding& a) {
     }
     return "";
 }
-}  // namespace
 
 std::string ControlBindings::padText(Action action) const {
     const ActionBinding& ab = of(action);
@@ -302,21 +295,8 @@ const ControlBindings& ControlBindings::current() { return currentBindings(); }
 void ControlBindings::setCurrent(const ControlBindings& b) { currentBindings() = b; }
 
 void ControlBindings::load(const std::string& dataDir) {
-    const std::string path = dataDir + "/" + kFileName;
-    std::string error;
-    auto text = engine::readPrivateFile(path, error);
-    if (!text) {
-        if (!error.empty()) engine::log::warn(error + "; using the default controls");
-        setCurrent(defaults());
-        return;
-    }
-    auto b = fromJson(*text, error);
-    if (!b) {
-        engine::log::warn(path + ": " + error + "; using the default controls");
-        setCurrent(defaults());
-        return;
-    }
-    setCurrent(*b);
+    auto loaded = readSettingsFile(dataDir, kFileName, "the default controls", fromJson);
+    setCurrent(loaded ? *loaded : defaults());
 }
 
 std::string ControlBindings::save(const std::string& dataDir) {

@@ -47,6 +47,12 @@ struct ActionBinding {
     bool operator==(const ActionBinding&) const = default;
 };
 
+// Names as printed on the key caps and pads, as the controls pages show them: "W", "Escape";
+// face buttons by their letters, "LB", "D-pad left"; "Left stick left", "Right trigger".
+std::string keyCapName(engine::Key key);
+std::string padButtonCapName(engine::GamepadButton button);
+std::string axisCapName(const AxisBinding& axis);
+
 // What an assignment did to another action (shown on the controls page).
 struct AssignResult {
     bool changed = false;

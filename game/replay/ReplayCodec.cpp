@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "vehicle/dynamics/PhysicsFormat.h"
 
@@ -335,11 +335,19 @@ ReplayDecodeResult ReplayCodec::decode(const std::vector<uint8_t>& bytes) {
 }
 
 ReplayDecodeResult ReplayCodec::decodeFile(const std::string& path) {
+    // A folder opens but cannot be read; say what it is.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return bad("is a folder, not a replay");
     std::ifstream in(path, std::ios::binary);
     if (!in) return bad("cannot read " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (bytes.size() > (size_t{8} << 20)) return bad("not a replay of this game (too large)");
+    // One byte past the limit at most: a huge file (or a device) is refused without reading it
+    // whole. A read error ends the stream (read() reports it), where iterating would throw.
+    constexpr size_t kMaxBytes = size_t{8} << 20;
+    std::vector<uint8_t> bytes(kMaxBytes + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return bad("cannot read " + path);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxBytes) return bad("not a replay of this game (too large)");
     return decode(bytes);
 }
 

@@ -18,6 +18,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SunLight.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -310,6 +312,33 @@ TEST_F(RaceScene, OnlyTheRacedTrackIsBuiltAndAnotherIsBuiltOnceWhenSwitchedOn) {
     other.setActive(true);
     frames(1);
     EXPECT_EQ(children(5), built);
+}
+
+// The renderer skips a mesh whose box is outside the view, so a mesh whose box does not hold its
+// vertices (an empty box: never computed) is never drawn. Every track and the practice pad.
+TEST_F(RaceScene, EveryTrackMeshHasABoxHoldingItsVertices) {
+    for (int track = 0; track < 8; ++track) {
+        store("levelActual", track);
+        open();
+        frames(1);
+        GameObject& level = *controller().levels[static_cast<size_t>(track)];
+        int drawn = 0;
+        for (const auto* r : level.getComponentsInChildren<engine::MeshRenderer>()) {
+            ASSERT_TRUE(r->mesh) << r->gameObject().name;
+            const engine::Mesh& m = *r->mesh;
+            if (m.vertices.empty()) continue;
+            ++drawn;
+            const engine::Bounds& b = m.bounds();
+            ASSERT_FALSE(b.empty()) << m.name << " on track index " << track;
+            for (const engine::Vertex& v : m.vertices) {
+                const engine::Vec3 p = v.position;
+                ASSERT_TRUE(p.x >= b.min.x && p.y >= b.min.y && p.z >= b.min.z && p.x <= b.max.x &&
+                            p.y <= b.max.y && p.z <= b.max.z)
+                    << m.name << " on track index " << track;
+            }
+        }
+        EXPECT_GT(drawn, 0) << "track index " << track;
+    }
 }
 
 TEST_F(RaceScene, ACarOnTheGridRestsOnTheRoad) {

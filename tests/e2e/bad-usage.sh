@@ -16,6 +16,9 @@ expect2() {
 printf 'frames 1\nwarp 9\n' > "$dir/bad.script"
 expect2 "unknown option" "$drift" --frobnicate
 expect2 "no display without --headless" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$drift" --data-dir "$dir"
+# The line says how to get a window; --headless on its own would start a game nobody can see.
+grep -q "xvfb-run" <<<"$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$drift" --data-dir "$dir" 2>&1)" ||
+  { echo "FAIL: the no-display line does not say how to get a window"; fails=1; }
 expect2 "bad size" "$drift" --size huge --headless
 expect2 "missing script" "$drift" --headless --script "$dir/none.script"
 expect2 "bad script line" "$drift" --headless --data-dir "$dir" --script "$dir/bad.script"
@@ -23,6 +26,10 @@ grep -q "line 2" <<<"$("$drift" --headless --data-dir "$dir" --script "$dir/bad.
   { echo "FAIL: the bad line is not named"; fails=1; }
 printf 'frames 1\nscreenshot shot.png\n' > "$dir/shot.script"
 expect2 "screenshot without a window" "$drift" --headless --data-dir "$dir" --script "$dir/shot.script"
+# A folder where a replay file should be: a sentence, not the stream library's exception.
+expect2 "a folder as the replay" "$drift" replay "$dir"
+grep -q "is a folder, not a replay" <<<"$("$drift" replay "$dir" 2>&1)" ||
+  { echo "FAIL: a folder given as the replay is not named as one"; fails=1; }
 printf 'expect scene Nowhere\n' > "$dir/fail.script"
 "$drift" --headless --data-dir "$dir" --script "$dir/fail.script" 2>/dev/null
 [ $? -eq 1 ] || { echo "FAIL: a failed expectation must exit 1"; fails=1; }
