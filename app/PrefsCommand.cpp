@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsDatabase.h"
 
 namespace app {
 namespace {
@@ -17,6 +20,18 @@ bool validKey(const std::string& k) {
     for (unsigned char c : k)
         if (c < 0x21 || c > 0x7e) return false;
     return true;
+}
+// One KEY: its value (exit 1 when absent); none: every key.
+int printValues(const engine::PrefsValues& values, const std::vector<std::string>& args,
+                std::ostream& out) {
+    if (args.size() == 1) {
+        auto it = values.find(args[0]);
+        if (it == values.end()) return 1;
+        out << it->second << "\n";
+        return 0;
+    }
+    for (auto& [k, v] : values) out << k << "=" << v << "\n";
+    return 0;
 }
 }  // namespace
 
@@ -55,27 +70,41 @@ int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& 
         return 2;
     }
 
-    auto store =
-        engine::Prefs::openFile(dataDir.empty() ? engine::Prefs::defaultDataDir() : dataDir);
+    const std::string dir = dataDir.empty() ? engine::Prefs::defaultDataDir() : dataDir;
+    const std::string where = dataDir.empty() ? "the preference path" : dataDir;
+    // The game running on this data dir owns the store: what it has saved so far can be read,
+    // but a value stored now would be lost to it. Said once, here, rather than through the
+    // store's warnings, which speak to a player.
+    std::shared_ptr<engine::DataDirLock> lock;
+    std::string lockError;
+    if (engine::DataDirLock::acquire(dir, lock, lockError) == engine::DataDirLock::Result::InUse) {
+        if (!writes.empty()) {
+            err << "drift prefs: the game is running on " << where
+                << "; close it, then store again (nothing was stored)\n";
+            return 2;
+        }
+        engine::PrefsValues values;
+        std::string why;
+        if (!engine::PrefsDatabase::readStore(dir + "/" + engine::Prefs::kFileName, values, why)) {
+            err << "drift prefs: cannot read the saved progress in " << where << " (" << why
+                << ")\n";
+            return 2;
+        }
+        return printValues(values, args, out);
+    }
+
+    auto store = engine::Prefs::openFile(dir);
     if (!writes.empty()) {
         for (auto& [k, v] : writes) store->writeInt(k, v);
         if (!store->flush()) {
-            err << "drift prefs: could not save to "
-                << (dataDir.empty() ? "the preference path" : dataDir) << "\n";
+            err << "drift prefs: could not save to " << where << "\n";
             return 2;
         }
         return 0;
     }
-    if (args.size() == 1) {
-        for (auto& [k, v] : store->entries())
-            if (k == args[0]) {
-                out << v << "\n";
-                return 0;
-            }
-        return 1;
-    }
-    for (auto& [k, v] : store->entries()) out << k << "=" << v << "\n";
-    return 0;
+    engine::PrefsValues values;
+    for (auto& [k, v] : store->entries()) values.emplace(k, v);
+    return printValues(values, args, out);
 }
 
 }  // namespace app

@@ -19,4 +19,15 @@ set +e
 set -e
 check "$("$drift" prefs --data-dir "$dir" moneyAmount)" "250" "a bad command wrote nothing"
 [ "$(stat -c %a "$dir"/*.db)" = "600" ] || { echo "FAIL: store file mode"; exit 1; }
+
+# While the game runs on the data dir (its lock is an flock on the directory), reading shows what
+# it has saved, quietly, and storing is refused in one line that says why.
+running() { flock -n "$dir" "$@"; }
+check "$(running "$drift" prefs --data-dir "$dir" moneyAmount 2>&1)" "250" "read while running"
+set +e
+said=$(running "$drift" prefs --data-dir "$dir" moneyAmount=9 2>&1); status=$?
+set -e
+check "$status" 2 "store while running exits 2"
+check "$said" "drift prefs: the game is running on $dir; close it, then store again (nothing was stored)" "store while running"
+check "$("$drift" prefs --data-dir "$dir" moneyAmount)" "250" "nothing stored while running"
 echo "prefs command: all checks passed"
