@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaAnchor.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/PrefsKeys.h"
@@ -72,6 +73,8 @@ TouchLayoutEditor& TouchLayoutEditor::build(engine::Scene& scene, const std::str
     editor.pause_ = &pause.gameObject();
 
     GameObject& bar = panel(root, "LayoutBar", kTop, {0, -12}, {1000, 170}).gameObject();
+    // Below a phone's notch or rounded corners, like the race's HUD, so "Done" can be reached.
+    bar.addComponent<engine::SafeAreaAnchor>();
     editor.bar_ = &bar;
     struct Tool {
         const char* name;
