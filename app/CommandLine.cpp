@@ -109,8 +109,9 @@ usage:
   drift [options]                       play (window; the start scene first)
   drift prefs [--data-dir DIR]          list every stored key, one "key=value" a line
   drift prefs [--data-dir DIR] KEY      print the stored value of KEY (exit 1 when absent)
-  drift prefs [--data-dir DIR] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers
-  drift replay FILE                     watch a recorded run (replays/ in the data dir)
+  drift prefs [--data-dir DIR] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers (exit 2, nothing
+                                        written, when the store is in use or cannot be made)
+  drift replay FILE [--size WxH]        watch a recorded run (replays/ in the data dir)
   drift replay FILE --headless --verify re-drive it and check every recorded state: exit 0 all
                                         match, 1 at the first difference (tick and field named),
                                         2 a bad file or one of another physics format

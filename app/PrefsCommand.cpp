@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
-#include <memory>
 #include <ostream>
+#include <string_view>
 
-#include "engine/prefs/DataDirLock.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/prefs/PrefsDatabase.h"
 
 namespace app {
 namespace {
@@ -20,18 +19,6 @@ bool validKey(const std::string& k) {
     for (unsigned char c : k)
         if (c < 0x21 || c > 0x7e) return false;
     return true;
-}
-// One KEY: its value (exit 1 when absent); none: every key.
-int printValues(const engine::PrefsValues& values, const std::vector<std::string>& args,
-                std::ostream& out) {
-    if (args.size() == 1) {
-        auto it = values.find(args[0]);
-        if (it == values.end()) return 1;
-        out << it->second << "\n";
-        return 0;
-    }
-    for (auto& [k, v] : values) out << k << "=" << v << "\n";
-    return 0;
 }
 }  // namespace
 
@@ -70,41 +57,42 @@ int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& 
         return 2;
     }
 
-    const std::string dir = dataDir.empty() ? engine::Prefs::defaultDataDir() : dataDir;
-    const std::string where = dataDir.empty() ? "the preference path" : dataDir;
-    // The game running on this data dir owns the store: what it has saved so far can be read,
-    // but a value stored now would be lost to it. Said once, here, rather than through the
-    // store's warnings, which speak to a player.
-    std::shared_ptr<engine::DataDirLock> lock;
-    std::string lockError;
-    if (engine::DataDirLock::acquire(dir, lock, lockError) == engine::DataDirLock::Result::InUse) {
-        if (!writes.empty()) {
-            err << "drift prefs: the game is running on " << where
-                << "; close it, then store again (nothing was stored)\n";
-            return 2;
-        }
-        engine::PrefsValues values;
-        std::string why;
-        if (!engine::PrefsDatabase::readStore(dir + "/" + engine::Prefs::kFileName, values, why)) {
-            err << "drift prefs: cannot read the saved progress in " << where << " (" << why
-                << ")\n";
-            return 2;
-        }
-        return printValues(values, args, out);
+    // The store's warnings are for a game that plays on from memory; this command instead answers
+    // with one line and a failing status when it cannot do what was asked.
+    std::vector<std::pair<engine::LogLevel, std::string>> held;
+    auto previous = engine::log::setSink(
+        [&held](engine::LogLevel level, std::string_view m) { held.emplace_back(level, m); });
+    auto store =
+        engine::Prefs::openFile(dataDir.empty() ? engine::Prefs::defaultDataDir() : dataDir);
+    engine::log::setSink(std::move(previous));
+    const std::string& problem = store->openProblem();
+    if (!problem.empty() && (!writes.empty() || !store->valuesRead())) {
+        err << "drift prefs: " << problem << (writes.empty() ? "\n" : "; nothing written\n");
+        return 2;
     }
-
-    auto store = engine::Prefs::openFile(dir);
+    // Reading a store that another copy of the game holds is fine; anything else is worth seeing
+    // (a damaged file moved aside and a backup put back).
+    if (problem.empty())
+        for (auto& [level, message] : held) engine::log::write(level, message);
     if (!writes.empty()) {
         for (auto& [k, v] : writes) store->writeInt(k, v);
         if (!store->flush()) {
-            err << "drift prefs: could not save to " << where << "\n";
+            err << "drift prefs: could not save to "
+                << (dataDir.empty() ? "the preference path" : dataDir) << "\n";
             return 2;
         }
         return 0;
     }
-    engine::PrefsValues values;
-    for (auto& [k, v] : store->entries()) values.emplace(k, v);
-    return printValues(values, args, out);
+    if (args.size() == 1) {
+        for (auto& [k, v] : store->entries())
+            if (k == args[0]) {
+                out << v << "\n";
+                return 0;
+            }
+        return 1;
+    }
+    for (auto& [k, v] : store->entries()) out << k << "=" << v << "\n";
+    return 0;
 }
 
 }  // namespace app

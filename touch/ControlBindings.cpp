@@ -3,10 +3,9 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/core/PrivateFile.h"
 #include "engine/input/GamepadNames.h"
 #include "engine/prefs/DataDirFile.h"
+#include "touch/SettingsFile.h"
 
 namespace touch {
 namespace {
@@ -296,21 +295,8 @@ const ControlBindings& ControlBindings::current() { return currentBindings(); }
 void ControlBindings::setCurrent(const ControlBindings& b) { currentBindings() = b; }
 
 void ControlBindings::load(const std::string& dataDir) {
-    const std::string path = dataDir + "/" + kFileName;
-    std::string error;
-    auto text = engine::readPrivateFile(path, error);
-    if (!text) {
-        if (!error.empty()) engine::log::warn(error + "; using the default controls");
-        setCurrent(defaults());
-        return;
-    }
-    auto b = fromJson(*text, error);
-    if (!b) {
-        engine::log::warn(path + ": " + error + "; using the default controls");
-        setCurrent(defaults());
-        return;
-    }
-    setCurrent(*b);
+    auto loaded = readSettingsFile(dataDir, kFileName, "the default controls", fromJson);
+    setCurrent(loaded ? *loaded : defaults());
 }
 
 std::string ControlBindings::save(const std::string& dataDir) {

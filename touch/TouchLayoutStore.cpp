@@ -4,9 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "engine/core/PrivateFile.h"
 #include "engine/prefs/DataDirFile.h"
+#include "touch/SettingsFile.h"
 
 namespace touch {
 namespace {
@@ -163,21 +162,9 @@ void TouchLayoutStore::setCurrent(const TouchLayoutSettings& s) {
 int TouchLayoutStore::revision() { return g_revision; }
 
 void TouchLayoutStore::load(const std::string& dataDir) {
-    const std::string path = dataDir + "/" + kFileName;
-    std::string error;
-    auto text = engine::readPrivateFile(path, error);
-    if (!text) {
-        if (!error.empty()) engine::log::warn(error + "; using the default touch layout");
-        setCurrent({});
-        return;
-    }
-    auto s = TouchLayoutSettings::fromJson(*text, error);
-    if (!s) {
-        engine::log::warn(path + ": " + error + "; using the default touch layout");
-        setCurrent({});
-        return;
-    }
-    setCurrent(*s);
+    auto loaded = readSettingsFile(dataDir, kFileName, "the default touch layout",
+                                   TouchLayoutSettings::fromJson);
+    setCurrent(loaded ? *loaded : TouchLayoutSettings{});
 }
 
 std::string TouchLayoutStore::save(const std::string& dataDir) {

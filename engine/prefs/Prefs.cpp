@@ -35,32 +35,44 @@ std::unique_ptr<Prefs> Prefs::openFile(const std::string& dataDir) {
     const auto result = database->open(values);
     const std::string why = " (" + database->lastError() + ")";
     using Result = PrefsDatabase::OpenResult;
+    std::unique_ptr<Prefs> prefs;
+    std::string problem;
     switch (result) {
         case Result::Writable:
             break;
         case Result::ReadOnly:
-            log::warn("cannot write saved progress " + path + why +
-                      "; playing on from memory and retrying");
+            problem = "cannot write saved progress " + path + why;
+            log::warn(problem + "; playing on from memory and retrying");
             break;
         case Result::Unreachable:
-            log::warn("cannot create saved progress " + path + why +
+            problem = "cannot create saved progress " + path + why;
+            log::warn(problem +
                       "; starting from defaults, keeping progress in memory and retrying");
             break;
         case Result::Unreadable:
             // Writing over a file that could not be read might destroy progress it still holds.
-            log::warn("cannot read saved progress " + path + why +
+            problem = "cannot read saved progress " + path + why;
+            log::warn(problem +
                       "; starting from defaults, and this session's progress will not be saved");
-            return std::unique_ptr<Prefs>(new Prefs({}, nullptr, path, false));
+            prefs.reset(new Prefs({}, nullptr, path, false));
+            break;
         case Result::InUse:
             // Two writers of one store would each keep their own money and the last commit would
             // win; the second copy shows what was saved and keeps its own play in memory.
-            log::warn("saved progress " + path + " is in use by another copy of the game; " +
-                      "playing from memory, and this session's progress will not be saved");
-            return std::unique_ptr<Prefs>(new Prefs(std::move(values), nullptr, path, false));
+            problem = "saved progress " + path + " is in use by another copy of the game";
+            log::warn(problem +
+                      "; playing from memory, and this session's progress will not be saved");
+            prefs.reset(new Prefs(std::move(values), nullptr, path, false));
+            break;
     }
-    auto writer =
-        std::make_unique<PrefsWriter>(std::move(database), values, result != Result::Writable);
-    return std::unique_ptr<Prefs>(new Prefs(std::move(values), std::move(writer), path, true));
+    if (!prefs) {
+        auto writer =
+            std::make_unique<PrefsWriter>(std::move(database), values, result != Result::Writable);
+        prefs.reset(new Prefs(std::move(values), std::move(writer), path, true));
+    }
+    prefs->openProblem_ = std::move(problem);
+    prefs->valuesRead_ = result != Result::Unreachable && result != Result::Unreadable;
+    return prefs;
 }
 
 std::unique_ptr<Prefs> Prefs::inMemory() {

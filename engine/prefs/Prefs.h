@@ -60,6 +60,13 @@ class Prefs {
     // The file behind the store; empty for an in-memory one.
     const std::string& filePath() const { return path_; }
 
+    // Why openFile() could not open the file for saving, in one line (the game logs it and plays
+    // on; a tool must say so and stop): empty when it could. valuesRead() tells whether what the
+    // file holds was read all the same (another copy of the game holds it, or it cannot be
+    // written now) or the store starts empty (no file can be made, or it cannot be read).
+    const std::string& openProblem() const { return openProblem_; }
+    bool valuesRead() const { return valuesRead_; }
+
   private:
     Prefs(PrefsValues values, std::unique_ptr<PrefsWriter> writer, std::string path, bool canSave);
 
@@ -67,6 +74,8 @@ class Prefs {
     std::unique_ptr<PrefsWriter> writer_;  // none in memory, or when the file could not be read
     std::string path_;
     bool canSave_;
+    std::string openProblem_;
+    bool valuesRead_ = true;
 };
 
 }  // namespace engine

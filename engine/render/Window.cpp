@@ -8,8 +8,12 @@
 
 namespace engine {
 
+// A player who meets this wants to play: --headless alone would run an invisible game that never
+// ends, so it is named only for what it is for.
 std::string Window::unavailableMessage(const std::string& reason) {
-    return "no display available (" + reason + "); run with --headless";
+    return "no display available (" + reason +
+           "): play from a desktop session or under xvfb-run; --headless runs a --script without "
+           "a window";
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string* error) {

@@ -171,13 +171,8 @@ void GameController::FinishLevel() {
     }
     // A replay shows its run's end and pays nothing: the run was paid when it was driven.
     if (ReplaySession::playing()) {
-        moneyEarned->text = "$" + std::to_string(points / 5);
-        setTimeAndAudio(true);
-        mobileControlArrows->setActive(false);
-        mobileControlSteering->setActive(false);
-        finishCanvas->setActive(true);
-        gameCanvas->setActive(false);
-        gameOverCanvas->setActive(false);
+        moneyEarned->text = "$" + std::to_string(moneyForPoints(points));
+        showFinishScreen();
         return;
     }
 
@@ -198,7 +193,10 @@ void GameController::FinishLevel() {
     }
 
     countTowardsInterstitial();
+    showFinishScreen();
+}
 
+void GameController::showFinishScreen() {
     setTimeAndAudio(true);
     mobileControlArrows->setActive(false);
     mobileControlSteering->setActive(false);

@@ -82,6 +82,8 @@ class GameController : public engine::Component {
 
   private:
     void countTowardsInterstitial();
+    // The race stops under the finish screen, as it does for a driven run and for a replay's end.
+    void showFinishScreen();
 
     std::string m_speedText;
 };

@@ -16,6 +16,9 @@ expect2() {
 printf 'frames 1\nwarp 9\n' > "$dir/bad.script"
 expect2 "unknown option" "$drift" --frobnicate
 expect2 "no display without --headless" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$drift" --data-dir "$dir"
+# The line says how to get a window; --headless on its own would start a game nobody can see.
+grep -q "xvfb-run" <<<"$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$drift" --data-dir "$dir" 2>&1)" ||
+  { echo "FAIL: the no-display line does not say how to get a window"; fails=1; }
 expect2 "bad size" "$drift" --size huge --headless
 expect2 "missing script" "$drift" --headless --script "$dir/none.script"
 expect2 "bad script line" "$drift" --headless --data-dir "$dir" --script "$dir/bad.script"

@@ -20,14 +20,21 @@ set -e
 check "$("$drift" prefs --data-dir "$dir" moneyAmount)" "250" "a bad command wrote nothing"
 [ "$(stat -c %a "$dir"/*.db)" = "600" ] || { echo "FAIL: store file mode"; exit 1; }
 
-# While the game runs on the data dir (its lock is an flock on the directory), reading shows what
-# it has saved, quietly, and storing is refused in one line that says why.
-running() { flock -n "$dir" "$@"; }
-check "$(running "$drift" prefs --data-dir "$dir" moneyAmount 2>&1)" "250" "read while running"
-set +e
-said=$(running "$drift" prefs --data-dir "$dir" moneyAmount=9 2>&1); status=$?
-set -e
-check "$status" 2 "store while running exits 2"
-check "$said" "drift prefs: the game is running on $dir; close it, then store again (nothing was stored)" "store while running"
-check "$("$drift" prefs --data-dir "$dir" moneyAmount)" "250" "nothing stored while running"
+# A store that cannot be made, or one another copy of the game holds, is one line and exit 2 for
+# a write (which writes nothing) and for reading what cannot be read; a held store still reads.
+fails_in_one_line() {  # what command...
+  local what=$1 out status; shift
+  set +e; out=$("$@" 2>&1 >/dev/null); status=$?; set -e
+  [ "$status" -eq 2 ] && [ "$(printf '%s\n' "$out" | grep -c .)" -eq 1 ] ||
+    { echo "FAIL: $what: status $status: $out"; exit 1; }
+}
+touch "$dir/plain-file"
+fails_in_one_line "write into a file as the data dir" "$drift" prefs --data-dir "$dir/plain-file" a=1
+fails_in_one_line "list a file as the data dir" "$drift" prefs --data-dir "$dir/plain-file"
+flock "$dir" sleep 30 & holder=$!
+for _ in $(seq 100); do flock -n "$dir" true || break; sleep 0.1; done
+fails_in_one_line "write while the game holds the store" "$drift" prefs --data-dir "$dir" moneyAmount=9
+check "$("$drift" prefs --data-dir "$dir" moneyAmount 2>&1)" "250" "read while the game holds the store"
+kill "$holder"; wait "$holder" 2>/dev/null || true
+check "$("$drift" prefs --data-dir "$dir" moneyAmount)" "250" "the held store kept its value"
 echo "prefs command: all checks passed"
