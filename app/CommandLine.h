@@ -1,5 +1,6 @@
 #pragma once
-// The game's command line: options for a run, or the `prefs` subcommand.
+// The game's command line: the options of a run, or one of the subcommands `prefs`, `replay` and
+// `save`. docs/automation.md is its contract; usageText() prints the same (a test compares them).
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ struct Options {
     std::string tracePath;  // --trace: per-frame CSV of the player car in a race
     bool help = false, version = false;
 
-    // `drift replay FILE [--headless --verify]`
+    // `drift replay FILE [--headless --verify] [--size WxH]`
     bool replayCommand = false;
     std::string replayPath;
     bool verify = false;
@@ -30,7 +31,7 @@ struct Options {
     bool prefsCommand = false;
     std::vector<std::string> prefsArgs;
 
-    // `drift save export FILE | import FILE`
+    // `drift save [--data-dir DIR] export FILE | import FILE`
     bool saveCommand = false;
     std::vector<std::string> saveArgs;
 };
@@ -40,7 +41,10 @@ struct ParseResult {
     std::string error;  // non-empty: bad usage (exit 2)
 };
 
+// `args` without the program name. Every value is checked here (sizes, numbers, scene names), so
+// a bad command line stops before a window opens or a file is touched.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+// What --help prints: every form, option, script command and condition.
 std::string usageText();
 std::string versionText();
 

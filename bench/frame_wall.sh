@@ -8,6 +8,7 @@
 #
 # usage: bench/frame_wall.sh [BUILD_DIR]
 #   TRACKS="1 4 6"    tracks to measure (default all seven)
+#   SIZE=1280x720     the game's window (at most the 1280x720 screen), to see what pixels cost
 #   FRAMES=1200       frames per track (the first WARMUP are left out of the probe's figures)
 #   WARMUP=120
 #   LP_NUM_THREADS=5  llvmpipe's rasterizer threads
@@ -18,6 +19,7 @@ drift=$build/drift
 [ -x "$drift" ] || { echo "no $drift: build first (or give the build directory)" >&2; exit 2; }
 command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (Debian package xvfb)" >&2; exit 2; }
 tracks=${TRACKS:-"1 2 3 4 5 6 7"}
+size=${SIZE:-1280x720}
 frames=${FRAMES:-1200}
 warmup=${WARMUP:-120}
 export LP_NUM_THREADS=${LP_NUM_THREADS:-5}
@@ -43,14 +45,14 @@ probed() {
 
 json() { sed -n "s/.*\"$2\":\([0-9.]*\).*/\1/p" <<<"$1"; }
 
-echo "machine: $(nproc) cores, LP_NUM_THREADS=$LP_NUM_THREADS, $frames frames a track (probe leaves out the first $warmup)"
+echo "machine: $(nproc) cores, LP_NUM_THREADS=$LP_NUM_THREADS, window $size, $frames frames a track (probe leaves out the first $warmup)"
 printf '%-8s %12s %12s %16s %16s %14s %12s\n' track wall_p50_ms wall_p99_ms stats_wall_p50 stats_wall_p99 stats_cpu_p50 startup_s
 printf 'autodrive on\nframes %d\n' "$frames" >"$work/run.script"
 worst50=0
 for t in $tracks; do
   data="$work/data$t"
   "$drift" prefs --data-dir "$data" levelActual=$((t - 1)) >/dev/null || exit 2
-  out=$(probed "$work/probe$t" "$drift" --data-dir "$data" --scene Race --size 1280x720 --uncapped --stats \
+  out=$(probed "$work/probe$t" "$drift" --data-dir "$data" --scene Race --size "$size" --uncapped --stats \
         --script "$work/run.script" 2>"$work/log$t")
   dump="$work/probe$t/frametime_(ms)"
   if [ ! -s "$dump" ]; then

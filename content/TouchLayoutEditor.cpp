@@ -13,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeAreaAnchor.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/PrefsKeys.h"
@@ -55,6 +54,9 @@ void stillRoad(GameObject& root) {
 
 LayoutRect mirroredRect(LayoutRect r) { return {1.0f - r.x - r.w, r.y, r.w, r.h}; }
 
+// The tool bar, in canvas units.
+constexpr float kBarWidth = 1000.0f, kBarHeight = 170.0f, kBarTopGap = 12.0f;
+
 }  // namespace
 
 TouchLayoutEditor& TouchLayoutEditor::build(engine::Scene& scene, const std::string& dataDir) {
@@ -72,10 +74,10 @@ TouchLayoutEditor& TouchLayoutEditor::build(engine::Scene& scene, const std::str
     label(pause.gameObject(), "Text", "II", kCentre, {0, 0}, {60, 60}, 34.0f);
     editor.pause_ = &pause.gameObject();
 
-    GameObject& bar = panel(root, "LayoutBar", kTop, {0, -12}, {1000, 170}).gameObject();
-    // Below a phone's notch or rounded corners, like the race's HUD, so "Done" can be reached.
-    bar.addComponent<engine::SafeAreaAnchor>();
+    GameObject& bar =
+        panel(root, "LayoutBar", kTop, {0, -kBarTopGap}, {kBarWidth, kBarHeight}).gameObject();
     editor.bar_ = &bar;
+    editor.canvas_ = root.getComponent<engine::Canvas>();
     struct Tool {
         const char* name;
         const char* caption;
@@ -133,13 +135,33 @@ void TouchLayoutEditor::open() {
     gameObject().setActive(true);
     arrows_->setActive(!steering());
     steeringSet_->setActive(steering());
-    const LayoutRect p = shown().pauseButton;
-    auto& rt = UiFactory::rectOf(*pause_);
-    rt.anchorMin = {p.x, p.y};
-    rt.anchorMax = {p.x + p.w, p.y + p.h};
-    rt.sizeDelta = Vec2(0.0f);
-    rt.anchoredPosition = Vec2(0.0f);
+    placePauseAndBar(shown().pauseButton);
     showValues("Drag a control to move it");
+}
+
+// The pause button where the race puts it, and the tool bar at the top of the safe area unless
+// that would cover the pause button (a narrow screen): then just below it, so the pause button
+// stays in sight.
+void TouchLayoutEditor::placePauseAndBar(const LayoutRect& p) {
+    auto& pause = UiFactory::rectOf(*pause_);
+    pause.anchorMin = {p.x, p.y};
+    pause.anchorMax = {p.x + p.w, p.y + p.h};
+    pause.sizeDelta = Vec2(0.0f);
+    pause.anchoredPosition = Vec2(0.0f);
+    const touch::ScreenSize sc = screen();
+    const float scale = canvas_->scale();
+    if (sc.width <= 0.0f || sc.height <= 0.0f || scale <= 0.0f) return;
+    // Below a phone's notch or rounded corners, like the race's HUD, so "Done" can be reached.
+    const float topGap = kBarTopGap + engine::Screen::safeInsets().top / scale;
+    // Both in pixels from the top-left.
+    const float barLeft = sc.width / 2 - kBarWidth * scale / 2;
+    const float barRight = sc.width / 2 + kBarWidth * scale / 2;
+    const float barBottom = (topGap + kBarHeight) * scale;
+    const float pauseLeft = p.x * sc.width, pauseRight = (p.x + p.w) * sc.width;
+    const float pauseTop = (1.0f - p.y - p.h) * sc.height, pauseBottom = (1.0f - p.y) * sc.height;
+    const bool covers = barLeft < pauseRight && pauseLeft < barRight && pauseTop < barBottom;
+    const float gap = covers ? pauseBottom / scale + kBarTopGap : topGap;
+    UiFactory::rectOf(*bar_).anchoredPosition = {0.0f, -gap};
 }
 
 void TouchLayoutEditor::done() {
@@ -185,6 +207,8 @@ bool TouchLayoutEditor::dropShown(size_t index, LayoutRect rect) {
 void TouchLayoutEditor::update() {
     const touch::ScreenSize sc = screen();
     const touch::TouchLayout layout = shown();
+    // The window may have turned or been resized while the editor is open.
+    placePauseAndBar(layout.pauseButton);
     // The first pointer held on a control grabs it; it follows until that pointer lifts.
     std::vector<engine::PointerState> held;
     if (auto mouse = engine::Input::pointer(0); mouse && mouse->held) held.push_back(*mouse);

@@ -20,6 +20,7 @@
 #include "touch/TouchLayout.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class Scene;
 class Text;
@@ -52,8 +53,10 @@ class TouchLayoutEditor : public engine::Component {
     // grabbed without pressing a tool.
     touch::LayoutRect barRect() const;
     void showValues(const std::string& status);
+    void placePauseAndBar(const touch::LayoutRect& pause);
 
     engine::Ref<engine::GameObject> arrows_, steeringSet_, pause_, bar_;
+    engine::Ref<engine::Canvas> canvas_;
     engine::Ref<engine::Text> status_, values_;
     std::string dataDir_;
     int grabbedPointer_ = -1;

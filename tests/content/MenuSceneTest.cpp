@@ -240,6 +240,44 @@ TEST_F(MenuScene, TheOpenColourPickerFitsThePaintPanelAtEveryScreenShape) {
     engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
+TEST_F(MenuScene, TheTouchLayoutEditorsBarLeavesThePauseButtonInSight) {
+    struct Shape {
+        int w, h;
+        float rightInset;  // a phone's notch on the right in landscape moves the pause button in
+        bool barAtTop;
+    };
+    const Shape shapes[] = {{1280, 720, 0, true},
+                            {720, 1280, 0, true},
+                            {1280, 720, 140, false},
+                            {2400, 1080, 320, false}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h) + " right inset " +
+                     std::to_string(shape.rightInset));
+        engine::Screen::setSize(shape.w, shape.h);
+        engine::Screen::setSafeInsets({0, shape.rightInset, 0, 0});
+        store("SmokeCanvasInt", 1);
+        openMenu();
+        find("ButtonSettings").getComponent<engine::Button>()->click();
+        find("ButtonTouchLayout").getComponent<engine::Button>()->click();
+        frame();
+        ASSERT_TRUE(find("TouchLayoutEditorCanvas").activeInHierarchy());
+        const engine::Rect bar =
+            find("LayoutBar").getComponent<engine::RectTransform>()->screenRect();
+        const engine::Rect pause =
+            find("LayoutPauseButton").getComponent<engine::RectTransform>()->screenRect();
+        const bool overlap = bar.x < pause.xMax() && pause.x < bar.xMax() && bar.y < pause.yMax() &&
+                             pause.y < bar.yMax();
+        EXPECT_FALSE(overlap) << "bar " << bar.x << "," << bar.y << " " << bar.width << "x"
+                              << bar.height << ", pause " << pause.x << "," << pause.y;
+        EXPECT_GE(bar.y, 0.0f);
+        // Moved down only when it has to be.
+        EXPECT_EQ(bar.yMax() > pause.y, shape.barAtTop);
+        app.world.unloadAll();
+    }
+    engine::Screen::setSafeInsets({});
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
 TEST_F(MenuScene, TheTrackMapsDrawTheirCentreLineAndStart) {
     const content::CenterLine& line = raceContent().tracks[0]->centerLine();
     const engine::Color road(1.0f, 1.0f, 1.0f, 1.0f), start(1.0f, 0.0f, 0.0f, 1.0f);
