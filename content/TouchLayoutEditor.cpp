@@ -131,6 +131,7 @@ touch::TouchLayout TouchLayoutEditor::shown() const {
 
 void TouchLayoutEditor::open() {
     grabbedPointer_ = -1;
+    unsavedShown_ = false;
     selected_ = 0;
     gameObject().setActive(true);
     arrows_->setActive(!steering());
@@ -166,7 +167,15 @@ void TouchLayoutEditor::placePauseAndBar(const LayoutRect& p) {
 
 void TouchLayoutEditor::done() {
     grabbedPointer_ = -1;
-    TouchLayoutStore::save(dataDir_);
+    const std::string why = TouchLayoutStore::save(dataDir_);
+    if (!why.empty() && !unsavedShown_) {
+        // The layout drives this session either way; the player learns, before the editor
+        // closes, that it will not outlast it.
+        unsavedShown_ = true;
+        showValues("Not saved: " + why);
+        return;
+    }
+    unsavedShown_ = false;
     gameObject().setActive(false);
 }
 
