@@ -1,6 +1,7 @@
 // drift: play the game, run a script, or read and write saved progress.
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -59,6 +60,10 @@ int run(int argc, char** argv) {
 
     app::ParsedScript script;
     if (!o.scriptPath.empty()) {
+        // A folder opens as a stream that reads as empty: it would run as a script that passes.
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.scriptPath, ec))
+            return fail("cannot read script " + o.scriptPath + ": it is a folder");
         std::ifstream in(o.scriptPath);
         if (!in) return fail("cannot read script " + o.scriptPath);
         std::stringstream text;

@@ -765,7 +765,7 @@ void ForwardRenderer::writeRequestedScreenshots() {
         bool ok = haveFrame && ImageFile::writePng(r.path, image, &why);
         if (ok)
             log::info("screenshot written to " + r.path);
-        else
+        else if (!r.done)  // whoever asked for the outcome reports it, once
             log::warn("screenshot " + r.path + " failed: " + why);
         if (r.done) r.done(ok, ok ? std::string() : why);
     }

@@ -21,6 +21,7 @@ grep -q "xvfb-run" <<<"$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$
   { echo "FAIL: the no-display line does not say how to get a window"; fails=1; }
 expect2 "bad size" "$drift" --size huge --headless
 expect2 "missing script" "$drift" --headless --script "$dir/none.script"
+expect2 "a folder as the script" "$drift" --headless --data-dir "$dir" --script "$dir"
 expect2 "bad script line" "$drift" --headless --data-dir "$dir" --script "$dir/bad.script"
 grep -q "line 2" <<<"$("$drift" --headless --data-dir "$dir" --script "$dir/bad.script" 2>&1)" ||
   { echo "FAIL: the bad line is not named"; fails=1; }
@@ -30,6 +31,15 @@ expect2 "screenshot without a window" "$drift" --headless --data-dir "$dir" --sc
 expect2 "a folder as the replay" "$drift" replay "$dir"
 grep -q "is a folder, not a replay" <<<"$("$drift" replay "$dir" 2>&1)" ||
   { echo "FAIL: a folder given as the replay is not named as one"; fails=1; }
+# A screenshot that cannot be written fails the run (exit 1) with one line besides the info lines.
+if command -v xvfb-run >/dev/null; then
+  printf 'frames 1\nscreenshot %s/no/such/folder/x.png\n' "$dir" > "$dir/badshot.script"
+  out=$(xvfb-run -a -s "-screen 0 640x480x24" "$drift" --data-dir "$dir" --size 640x480 \
+    --script "$dir/badshot.script" 2>&1 >/dev/null); status=$?
+  lines=$(printf '%s\n' "$out" | grep -v ': info: ' | grep -c .)
+  [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] ||
+    { echo "FAIL: unwritable screenshot: status $status, $lines line(s): $out"; fails=1; }
+fi
 printf 'expect scene Nowhere\n' > "$dir/fail.script"
 "$drift" --headless --data-dir "$dir" --script "$dir/fail.script" 2>/dev/null
 [ $? -eq 1 ] || { echo "FAIL: a failed expectation must exit 1"; fails=1; }
