@@ -71,6 +71,8 @@ TEST(PrefsCrash, SecondCopyOfTheGamePlaysFromMemory) {
     testsupport::LogCapture log;
     {
         auto second = engine::Prefs::openFile(dir.path());
+        EXPECT_NE(second->openProblem().find("in use by another copy"), std::string::npos);
+        EXPECT_TRUE(second->valuesRead());
         EXPECT_GE(second->readInt("k0"), 1);
         second->writeInt("moneyAmount", 2342);
         EXPECT_EQ(second->readInt("moneyAmount"), 2342);

@@ -23,6 +23,9 @@ TEST(PrefsUnwritable, DirectoryThatCannotBeCreatedKeepsProgressInMemory) {
     testsupport::LogCapture log;
     auto prefs = Prefs::openFile(dataDir);
     ASSERT_NE(prefs, nullptr);
+    // What `drift prefs` reports instead of playing on: the store starts empty.
+    EXPECT_NE(prefs->openProblem().find("cannot create saved progress"), std::string::npos);
+    EXPECT_FALSE(prefs->valuesRead());
     prefs->writeInt("moneyAmount", 500);
     EXPECT_FALSE(prefs->flush());
     prefs->writeInt("moneyAmount", 600);
@@ -35,6 +38,8 @@ TEST(PrefsUnwritable, DirectoryThatCannotBeCreatedKeepsProgressInMemory) {
     std::filesystem::create_directory(blocker);
     EXPECT_TRUE(prefs->flush());
     auto reopened = Prefs::openFile(dataDir);
+    EXPECT_EQ(reopened->openProblem(), "");
+    EXPECT_TRUE(reopened->valuesRead());
     EXPECT_EQ(reopened->readInt("moneyAmount"), 600);
     EXPECT_EQ(reopened->readInt("IsCar02Sold"), 1);
     EXPECT_EQ(log.warnings().size(), 1u);
@@ -122,6 +127,8 @@ TEST(PrefsUnwritable, UnreadableStoreIsLeftAloneAndNotOverwritten) {
     testsupport::LogCapture log;
     {
         auto prefs = Prefs::openFile(dir.path());
+        EXPECT_NE(prefs->openProblem().find("cannot read saved progress"), std::string::npos);
+        EXPECT_FALSE(prefs->valuesRead());
         prefs->writeInt("moneyAmount", 9);
         EXPECT_EQ(prefs->readInt("moneyAmount"), 9);
         EXPECT_FALSE(prefs->flush());
