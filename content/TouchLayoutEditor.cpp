@@ -131,6 +131,7 @@ touch::TouchLayout TouchLayoutEditor::shown() const {
 
 void TouchLayoutEditor::open() {
     grabbedPointer_ = -1;
+    unsavedShown_ = false;
     selected_ = 0;
     gameObject().setActive(true);
     arrows_->setActive(!steering());
@@ -139,8 +140,9 @@ void TouchLayoutEditor::open() {
     showValues("Drag a control to move it");
 }
 
-// The pause button where the race puts it, and the tool bar at the top unless that would cover
-// the pause button (a narrow screen): then just below it, so the pause button stays in sight.
+// The pause button where the race puts it, and the tool bar at the top of the safe area unless
+// that would cover the pause button (a narrow screen): then just below it, so the pause button
+// stays in sight.
 void TouchLayoutEditor::placePauseAndBar(const LayoutRect& p) {
     auto& pause = UiFactory::rectOf(*pause_);
     pause.anchorMin = {p.x, p.y};
@@ -150,20 +152,30 @@ void TouchLayoutEditor::placePauseAndBar(const LayoutRect& p) {
     const touch::ScreenSize sc = screen();
     const float scale = canvas_->scale();
     if (sc.width <= 0.0f || sc.height <= 0.0f || scale <= 0.0f) return;
+    // Below a phone's notch or rounded corners, like the race's HUD, so "Done" can be reached.
+    const float topGap = kBarTopGap + engine::Screen::safeInsets().top / scale;
     // Both in pixels from the top-left.
     const float barLeft = sc.width / 2 - kBarWidth * scale / 2;
     const float barRight = sc.width / 2 + kBarWidth * scale / 2;
-    const float barBottom = (kBarTopGap + kBarHeight) * scale;
+    const float barBottom = (topGap + kBarHeight) * scale;
     const float pauseLeft = p.x * sc.width, pauseRight = (p.x + p.w) * sc.width;
     const float pauseTop = (1.0f - p.y - p.h) * sc.height, pauseBottom = (1.0f - p.y) * sc.height;
     const bool covers = barLeft < pauseRight && pauseLeft < barRight && pauseTop < barBottom;
-    const float gap = covers ? pauseBottom / scale + kBarTopGap : kBarTopGap;
+    const float gap = covers ? pauseBottom / scale + kBarTopGap : topGap;
     UiFactory::rectOf(*bar_).anchoredPosition = {0.0f, -gap};
 }
 
 void TouchLayoutEditor::done() {
     grabbedPointer_ = -1;
-    TouchLayoutStore::save(dataDir_);
+    const std::string why = TouchLayoutStore::save(dataDir_);
+    if (!why.empty() && !unsavedShown_) {
+        // The layout drives this session either way; the player learns, before the editor
+        // closes, that it will not outlast it.
+        unsavedShown_ = true;
+        showValues("Not saved: " + why);
+        return;
+    }
+    unsavedShown_ = false;
     gameObject().setActive(false);
 }
 

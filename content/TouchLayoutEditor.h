@@ -4,7 +4,8 @@
 // pinch it with a
 // second finger or use "Bigger" and "Smaller" to resize the last one touched, and the bar sets the
 // opacity, the left-hand mirror, the wheel's sensitivity and dead zone, or resets the layout. Each
-// orientation keeps its own layout; "Done" saves beside saved progress.
+// orientation keeps its own layout; "Done" saves beside saved progress (when it cannot, it says
+// why and stays open until pressed again).
 //
 // Objects for scripts: canvas "TouchLayoutEditorCanvas" with the sets "EditArrows" and
 // "EditSteering"; buttons "ButtonLayoutMirror", "ButtonLayoutReset", "ButtonLayoutOpacityDown",
@@ -60,6 +61,7 @@ class TouchLayoutEditor : public engine::Component {
     engine::Ref<engine::Text> status_, values_;
     std::string dataDir_;
     int grabbedPointer_ = -1;
+    bool unsavedShown_ = false;  // "Done" said the layout could not be saved; the next one closes
     size_t grabbed_ = 0, selected_ = 0;
     engine::Vec2 grabOffset_{0.0f};  // pointer minus the control's corner, pixels
     touch::LayoutRect grabStart_;

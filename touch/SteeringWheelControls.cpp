@@ -86,8 +86,10 @@ void SteeringWheelControls::update() {
             img.gameObject().getComponent<engine::RectTransform>()->placement();
         const engine::Vec2 d = state->position - place.pivot;
         // Near the centre the direction is noise; keep the wheel where it is until the finger
-        // leaves.
-        if (glm::length(d) > grabRadius * place.scale) {
+        // leaves. The player's dead zone never takes more than half the wheel's radius, so a
+        // wheel made small in the layout editor still steers.
+        const float radius = 0.5f * std::min(place.rect.width, place.rect.height);
+        if (glm::length(d) > std::min(grabRadius * place.scale, 0.5f * radius)) {
             float a = glm::degrees(std::atan2(d.y, d.x));
             if (grabbedBy_ == pointer) {
                 // Counter-clockwise finger motion turns the wheel left.

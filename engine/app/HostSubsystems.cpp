@@ -73,6 +73,17 @@ class Views : public HostSubsystems {
     UiSystem ui;
     GuiSystem gui;
 };
+// A desktop window has no cut-outs; DRIFT_SAFE_INSETS stands in for a phone's to try layouts,
+// in a window or headless (the same layout, so scripts can check it).
+void applyInsetsFromEnvironment() {
+    const char* insets = std::getenv("DRIFT_SAFE_INSETS");
+    if (!insets) return;
+    if (auto parsed = Screen::parseInsets(insets))
+        Screen::setSafeInsets(*parsed);
+    else
+        log::warn(std::string("DRIFT_SAFE_INSETS: expected left,top,right,bottom pixels, got \"") +
+                  insets + "\"");
+}
 }  // namespace
 
 std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width, int height,
@@ -81,6 +92,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     if (headless) {
         ImGuiOverlay::setGraphicsAllowed(false);
         Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        applyInsetsFromEnvironment();
         views->renderer = std::make_unique<NullRenderer>();
         return views;
     }
@@ -104,15 +116,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     renderer->setGroundProbe(physicsGroundProbe());
     views->renderer = std::move(renderer);
     Screen::setSize(views->window->drawableWidth(), views->window->drawableHeight());
-    // A desktop window has no cut-outs; DRIFT_SAFE_INSETS stands in for a phone's to try layouts.
-    if (const char* insets = std::getenv("DRIFT_SAFE_INSETS")) {
-        if (auto parsed = Screen::parseInsets(insets))
-            Screen::setSafeInsets(*parsed);
-        else
-            log::warn(
-                std::string("DRIFT_SAFE_INSETS: expected left,top,right,bottom pixels, got \"") +
-                insets + "\"");
-    }
+    applyInsetsFromEnvironment();
     ImGuiOverlay::setGraphicsAllowed(true);
     return views;
 }

@@ -41,6 +41,8 @@ std::string reasonFor(int err) {
 
 std::string saveDataDirFile(const std::string& dataDir, const std::string& fileName,
                             const std::string& what, const std::string& text) {
+    // No data dir (saved progress kept in memory only): nothing is written, least of all at "/".
+    if (dataDir.empty()) return "saved progress is kept in memory only";
     const std::string path = dataDir + "/" + fileName;
     std::shared_ptr<DataDirLock> lock;
     std::string lockError;
@@ -48,7 +50,7 @@ std::string saveDataDirFile(const std::string& dataDir, const std::string& fileN
     // what is wrong, and a file system without locks saves as progress does.
     if (DataDirLock::acquire(dataDir, lock, lockError) == DataDirLock::Result::InUse) {
         // Saved progress has already said that this copy saves nothing; no second warning.
-        return "another copy of the game is running";
+        return "the game is open twice";
     }
     int err = 0;
     const std::string error = writePrivateFileAtomically(path, text, &err);

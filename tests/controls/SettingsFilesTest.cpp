@@ -74,7 +74,7 @@ TEST_P(SettingsFileRules, ASecondCopyOfTheGameOverwritesNothing) {
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     f.change(2);
     testsupport::LogCapture log;
-    EXPECT_EQ(f.save(dir_.string()), "another copy of the game is running");
+    EXPECT_EQ(f.save(dir_.string()), "the game is open twice");
     EXPECT_EQ(readAll(dir_ / f.fileName), firstCopys);
     // Saved progress has already told the player that this copy saves nothing.
     EXPECT_TRUE(log.warnings().empty());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run-script.sh DRIFT SCRIPT: seeds a fresh data dir from the script's "# seed:" lines, runs the
-# script headless and checks the exit status against "# exit:" (default 0). Every run logs its ad
-# requests to a file in the data dir; "# adlog:" lines check it after the run.
+# script headless (with the variables of its "# env:" lines) and checks the exit status against
+# "# exit:" (default 0). Every run logs its ad requests to a file in the data dir; "# adlog:" lines
+# check it after the run.
 set -u
 drift=$1 script=$2
 dir=$(mktemp -d)
@@ -15,8 +16,10 @@ args=$(sed -n 's/^# args: //p' "$script" | tr '\n' ' ')
 want=$(sed -n 's/^# exit: //p' "$script" | head -1)
 want=${want:-0}
 adlog=$dir/ad-requests.jsonl
+# "# env: NAME=VALUE ..." sets variables for the run (a phone's insets, DRIFT_SAFE_INSETS=...).
+envs=$(sed -n 's/^# env: //p' "$script" | tr '\n' ' ')
 # shellcheck disable=SC2086
-"$drift" --headless --data-dir "$dir" --ad-log "$adlog" --script "$script" $args
+env $envs "$drift" --headless --data-dir "$dir" --ad-log "$adlog" --script "$script" $args
 status=$?
 if [ "$status" -ne "$want" ]; then
   echo "exit status $status, wanted $want"

@@ -12,6 +12,7 @@
 #include "touch/ArrowControls.h"
 #include "touch/InputAxes.h"
 #include "touch/SteeringWheelControls.h"
+#include "touch/TouchLayoutStore.h"
 
 using engine::Input;
 using engine::Key;
@@ -128,6 +129,34 @@ TEST(InputAxes, TheWheelStaysInStepWithTheFingerPastItsLimit) {
     Input::injectFingerMove(5, centre.x + r * std::cos(0.5f), centre.y + r * std::sin(0.5f));
     w.frame();
     EXPECT_NEAR(set.wheelAngle(), glm::degrees(0.5f), 0.01f);
+}
+
+// The layout editor lets a player shrink the wheel to a thumb's width and set the largest dead
+// zone; together they must not leave a wheel that ignores every finger.
+TEST(InputAxes, ASmallWheelWithTheLargestDeadZoneStillSteers) {
+    uitest::UiTestWorld w;
+    touch::SteeringWheelControls& set = touch::SteeringWheelControls::create(w.scene());
+    w.frame();  // the stored layout is applied first; this shrinks the wheel over it
+    set.grabRadius = touch::TouchLayoutSettings::kMaxWheelDeadZone;
+    auto* rt = set.wheelImage->gameObject().getComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = Vec2(0.2f, 0.3f);
+    rt->sizeDelta = Vec2(64.0f);
+    w.frame();
+    const engine::RectPlacement place = rt->placement();
+    ASSERT_NEAR(place.rect.width, 64.0f * place.scale, 1e-3f);
+    const Vec2 centre(place.pivot.x, 720.0f - place.pivot.y);
+    const float r = 28.0f * place.scale;  // near the rim
+    Input::injectFingerDown(3, centre.x + r, centre.y);
+    w.frame();
+    for (int step = 1; step <= 6; ++step) {
+        const float a = glm::radians(10.0f * static_cast<float>(step));
+        Input::injectFingerMove(3, centre.x + r * std::cos(a), centre.y + r * std::sin(a));
+        w.frame();
+    }
+    EXPECT_NEAR(set.wheelAngle(), 60.0f, 0.01f);
+    EXPECT_GT(InputAxes::steer(), 0.0f);
+    Input::injectFingerUp(3, centre.x, centre.y + r);
+    w.frames(30);
 }
 
 TEST(InputAxes, TheGasThumbReachesHandAndBothSetsHaveNitro) {
