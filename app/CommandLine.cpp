@@ -134,7 +134,7 @@ options:
   --help, --version
 
 exit status: 0 normal quit or script met every expectation; 1 an expectation failed;
-2 bad usage, a bad script or bad data.
+2 bad usage, a bad script, bad data or a --trace or --ad-log file that cannot be written.
 
 script commands (one a line; blank lines and lines starting with # are ignored; time passes only
 in frames, wait, hold and until, 1/60 s a frame when headless):

@@ -78,6 +78,14 @@ int run(int argc, char** argv) {
                                 "xvfb-run on a machine without a display)");
     }
 
+    // Output files are opened before the engine starts, so that one that cannot be written stops
+    // the run with its one line (an ad log would otherwise only warn mid-run and look empty).
+    app::RaceTrace trace;
+    if (!o.tracePath.empty())
+        if (std::string err = trace.open(o.tracePath); !err.empty()) return fail(err);
+    if (!o.adLogPath.empty() && !std::ofstream(o.adLogPath, std::ios::app))
+        return fail("cannot append ad requests to " + o.adLogPath);
+
     engine::EngineConfig config;
     config.headless = o.headless;
     config.width = o.width;
@@ -114,11 +122,7 @@ int run(int argc, char** argv) {
     app::DrivingBot::setEnabled(o.autodrive);
     engineHost->world().addSubsystem(&bot);
 
-    app::RaceTrace trace;
-    if (!o.tracePath.empty()) {
-        if (std::string err = trace.open(o.tracePath); !err.empty()) return fail(err);
-        engineHost->world().addSubsystem(&trace);
-    }
+    if (!o.tracePath.empty()) engineHost->world().addSubsystem(&trace);
 
     int first = o.sceneName.empty() ? 0 : engineHost->world().buildIndexOf(o.sceneName);
     engineHost->world().loadSceneNow(first);

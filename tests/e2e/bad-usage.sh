@@ -22,6 +22,9 @@ grep -q "xvfb-run" <<<"$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$
 expect2 "bad size" "$drift" --size huge --headless
 expect2 "missing script" "$drift" --headless --script "$dir/none.script"
 expect2 "a folder as the script" "$drift" --headless --data-dir "$dir" --script "$dir"
+printf 'frames 1\n' > "$dir/one.script"
+expect2 "a trace that cannot be written" "$drift" --headless --data-dir "$dir" --trace "$dir/no/such/folder/t.csv" --script "$dir/one.script"
+expect2 "an ad log that cannot be written" "$drift" --headless --data-dir "$dir" --ad-log "$dir/no/such/folder/ads.jsonl" --script "$dir/one.script"
 expect2 "bad script line" "$drift" --headless --data-dir "$dir" --script "$dir/bad.script"
 grep -q "line 2" <<<"$("$drift" --headless --data-dir "$dir" --script "$dir/bad.script" 2>&1)" ||
   { echo "FAIL: the bad line is not named"; fails=1; }
