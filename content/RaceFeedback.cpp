@@ -85,15 +85,11 @@ void RaceFeedback::updateProgress() {
 
 void RaceFeedback::placeGauges() {
     const int layout = engine::Screen::height() > engine::Screen::width() ? 1 : 0;
-    if (layout == layout_ || !tachometer) return;
-    layout_ = layout;
     // On a tall screen the controls fill the bottom of it: the banner, the pop-up and the track's
     // name go above them instead of between them.
-    const float lift = layout == 1 ? kPortraitFeedbackLift : 0.0f;
-    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
-                             std::pair{trackName.get(), kPopupY}})
-        if (auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr)
-            r->anchoredPosition.y = y + lift;
+    placeMessages(layout == 1 ? kPortraitFeedbackLift : liftOverControls());
+    if (layout == layout_ || !tachometer) return;
+    layout_ = layout;
     auto* rt = tachometer->getComponent<engine::RectTransform>();
     if (!rt) return;
     const engine::Vec2 size = rt->sizeDelta;
@@ -101,6 +97,53 @@ void RaceFeedback::placeGauges() {
         rt->place({1.0f, 1.0f}, {-16.0f, -124.0f}, size);
     else
         rt->place({1.0f, 0.5f}, RaceHud::kTachometerLandscapeOffset, size);
+}
+
+void RaceFeedback::placeMessages(float lift) {
+    if (lift == lift_) return;
+    lift_ = lift;
+    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
+                             std::pair{trackName.get(), kPopupY}})
+        if (auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr)
+            r->anchoredPosition.y = y + lift;
+}
+
+// Between the two groups of controls there is room on a wide screen; on a squarish one the
+// thumb-sized buttons meet in the middle of the bottom edge, and the messages go up over them.
+float RaceFeedback::liftOverControls() const {
+    constexpr float kClearancePixels = 8.0f;
+    std::vector<engine::Rect> places;  // where the messages sit at the bottom edge
+    float pixelsPerUnit = 0.0f;
+    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
+                             std::pair{trackName.get(), kPopupY}}) {
+        auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr;
+        if (!r) continue;
+        const float now = r->anchoredPosition.y;
+        r->anchoredPosition.y = y;
+        places.push_back(r->screenRect());
+        r->anchoredPosition.y = now;
+        if (r->sizeDelta.y > 0.0f) pixelsPerUnit = places.back().height / r->sizeDelta.y;
+    }
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    bool crowded = false;
+    float controlsTop = 0.0f;
+    for (const engine::Ref<engine::GameObject>& ref : controlSets) {
+        const engine::GameObject* set = ref.get();
+        if (!set || !set->activeInHierarchy()) continue;
+        for (const engine::Transform* child : set->transform().children()) {
+            const auto* r = child->gameObject().getComponent<engine::RectTransform>();
+            if (!r || !child->gameObject().activeInHierarchy()) continue;
+            const engine::Rect control = r->screenRect();
+            controlsTop = std::max(controlsTop, control.yMax());
+            for (const engine::Rect& place : places) crowded = crowded || overlaps(place, control);
+        }
+    }
+    if (!crowded || pixelsPerUnit <= 0.0f) return 0.0f;
+    float lowest = places.front().y;
+    for (const engine::Rect& place : places) lowest = std::min(lowest, place.y);
+    return std::max(0.0f, (controlsTop + kClearancePixels - lowest) / pixelsPerUnit);
 }
 
 void RaceFeedback::lateUpdate() {

@@ -52,6 +52,9 @@ class RaceFeedback : public engine::Component {
     // On a tall (portrait) screen the tachometer moves from the right edge's middle to the top
     // right, under the pause button, so the gauges are at the top and the controls at the bottom.
     engine::Ref<engine::GameObject> tachometer;
+    // The on-screen control sets (ControlsArrows, ControlsSteering): the messages keep clear of
+    // the buttons of the one shown.
+    std::vector<engine::Ref<engine::GameObject>> controlSets;
 
     // The finish breakdown (FinishBreakdown): one row per zone, the run's figures, the chart.
     struct ZoneRow {
@@ -81,6 +84,8 @@ class RaceFeedback : public engine::Component {
     void updateProgress();
     void showFinish();
     void placeGauges();
+    void placeMessages(float lift);
+    float liftOverControls() const;
 
     const TrackInfo* track_ = nullptr;
     std::vector<engine::GameObject*> zones_;
@@ -94,7 +99,8 @@ class RaceFeedback : public engine::Component {
     float popupTimer_ = 0.0f;
     bool havePosition_ = false;
     bool finishShown_ = false;
-    int layout_ = -1;  // 0 landscape, 1 portrait, -1 not placed yet
+    int layout_ = -1;    // 0 landscape, 1 portrait, -1 not placed yet
+    float lift_ = 0.0f;  // canvas units the messages stand above their places at the bottom edge
     engine::Vec3 lastPosition_{0.0f};
 };
 

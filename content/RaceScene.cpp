@@ -4,6 +4,7 @@
 #include "content/PracticePad.h"
 #include "content/RaceCars.h"
 #include "content/RaceControlsHint.h"
+#include "content/RaceFeedback.h"
 #include "content/RaceFeedbackHud.h"
 #include "content/RaceGhost.h"
 #include "content/RaceHud.h"
@@ -35,7 +36,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& controller = controllerObject.addComponent<game::GameController>();
 
     RaceHud hud = RaceHud::build(scene, controller);
-    RaceFeedbackHud::build(scene, hud, controller);
+    RaceFeedback& feedback = RaceFeedbackHud::build(scene, hud, controller);
     // The HUD's panels and the pause button keep out of a phone's cut-outs and rounded corners.
     for (engine::Transform* child : hud.gameCanvas->transform().children())
         if (child->gameObject().getComponent<engine::RectTransform>())
@@ -45,6 +46,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     buildControlsHint(scene);
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
     auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");
+    feedback.controlSets = {&arrows.gameObject(), &steering.gameObject()};
 
     // One emitter for every car's tyre smoke: switching it off (the smoke setting) stops them all.
     engine::GameObject& smoke = scene.createObject("SmokeEmitter");

@@ -42,6 +42,8 @@ void ReplayViewer::start() { buildTimeline(); }
 void ReplayViewer::buildTimeline() {
     engine::GameObject& root =
         UiFactory::canvas(gameObject().scene(), "ReplayCanvas", 40).gameObject();
+    canvas_ = &root;
+    gameCanvas_ = engine::World::current().findAny("GameCanvas");
     // Under the angle read-out, between the score panel and the tachometer.
     UiFactory::image(root, "ReplayTimeline", kTop, {0, -152}, {kTimelineWidth, 14},
                      engine::Color(1, 1, 1, 0.3f));
@@ -56,6 +58,10 @@ void ReplayViewer::buildTimeline() {
     UiFactory::text(root, "ReplayHelp",
                     "Space pause  1/2/3 0.25x/1x/4x  C chase/orbit  arrows, drag: orbit  W/S: zoom",
                     kTop, {0, -208}, {kTimelineWidth + 160.0f, 20}, 14.0f);
+    hideTouchControls();
+}
+
+void ReplayViewer::hideTouchControls() {
     // Nothing here is driven by touch: the on-screen controls would only cover the run.
     for (const char* controls : {"ControlsArrows", "ControlsSteering"})
         if (engine::GameObject* o = engine::World::current().findAny(controls)) o->setActive(false);
@@ -69,6 +75,19 @@ void ReplayViewer::applyTimeScale() {
 }
 
 void ReplayViewer::update() {
+    const bool covered = gameCanvas_ && !gameCanvas_->activeInHierarchy();
+    if (engine::GameObject* canvas = canvas_.get()) canvas->setActive(!covered);
+    // Under the pause screen the viewer's keys would start time again behind it; back from it
+    // ("Continue" sets 1x and shows the stored controls) the chosen speed and the bare view return.
+    if (covered) {
+        screenCovered_ = true;
+        return;
+    }
+    if (screenCovered_) {
+        screenCovered_ = false;
+        applyTimeScale();
+        hideTouchControls();
+    }
     if (touch::Keys::wentDown(Key::Space)) paused_ = !paused_, applyTimeScale();
     for (int i = 0; i < 3; ++i)
         if (touch::Keys::wentDown(static_cast<Key>(static_cast<int>(Key::Num1) + i)))

@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class GameObject;
 class Text;
 class RectTransform;
 }  // namespace engine
@@ -35,7 +36,13 @@ class ReplayViewer : public engine::Component {
   private:
     void buildTimeline();
     void applyTimeScale();
+    void hideTouchControls();
 
+    // The timeline shows with the race screen only: over the pause or the finish panel it would
+    // run through their titles and figures.
+    engine::Ref<engine::GameObject> canvas_;
+    engine::Ref<engine::GameObject> gameCanvas_;
+    bool screenCovered_ = false;  // the pause or an end screen is up: it owns the time scale
     engine::Ref<engine::Text> status_;
     engine::Ref<engine::RectTransform> fill_;
     bool paused_ = false;

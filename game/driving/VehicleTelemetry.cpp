@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/gui/GuiPass.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/core/Money.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
@@ -54,6 +55,7 @@ void VehicleTelemetry::onEnable() {
 void VehicleTelemetry::start() {
     // A run that ended inside a zone left scoring armed; this run starts disarmed.
     PrefsStore::WriteInt(keys::kDriftPointsReady, 0);
+    stepsSeen_ = engine::World::current().clock.fixedSteps;
 }
 
 vehicle::VehicleSound* VehicleTelemetry::soundOfTarget() const {
@@ -80,11 +82,18 @@ void VehicleTelemetry::update() {
         textRpm->text = std::to_string(roundHalfEven(sound->simulatedEngineRpm())) + " rpm";
     }
 
-    if (PrefsStore::ReadInt(keys::kDriftPointsReady) == 1) {
+    // While game time stands still (the pause, the end screens, an interstitial) the car's last
+    // speed and angle stay as they were; paying them every frame would pay for waiting.
+    const engine::World::Clock& clock = engine::World::current().clock;
+    const uint64_t steps = clock.fixedSteps - stepsSeen_;
+    stepsSeen_ = clock.fixedSteps;
+    const uint64_t times = scoreEveryStep ? steps : (clock.deltaTime > 0.0f ? 1 : 0);
+    if (times > 0 && PrefsStore::ReadInt(keys::kDriftPointsReady) == 1) {
         for (const DriftTier& tier : kTiers) {
             if (kmh >= kMinScoringKmh &&
                 (angle >= tier.positiveFrom || angle <= tier.negativeFrom)) {
-                ganaPuntos = addClamped(ganaPuntos, tier.points);
+                for (uint64_t i = 0; i < times; ++i)
+                    ganaPuntos = addClamped(ganaPuntos, tier.points);
                 ganaPuntosText->text = std::to_string(ganaPuntos);
             }
         }

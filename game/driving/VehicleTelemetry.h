@@ -46,6 +46,9 @@ class VehicleTelemetry : public engine::Component {
     engine::Ref<engine::Text> ganaPuntosText;
     engine::Ref<engine::Text> totalMoneyUpdating;
     engine::Ref<engine::GameObject> needle;
+    // A replay counts the tiers once per physics step instead of once per frame, so watching it
+    // at another speed shows the points the run earned (set by the replay's playback).
+    bool scoreEveryStep = false;
 
     void onEnable() override;
     void start() override;
@@ -71,6 +74,7 @@ class VehicleTelemetry : public engine::Component {
 
     std::string m_telemetryText;
     engine::GuiStyle m_style;
+    uint64_t stepsSeen_ = 0;  // the world's physics steps counted up to the last frame
 };
 
 }  // namespace game

@@ -169,9 +169,17 @@ void GameController::FinishLevel() {
         if (auto* recorder = car->getComponent<RunRecorder>()) recorder->finish();
         if (auto* playback = car->getComponent<ReplayPlayback>()) playback->finishReached();
     }
-    // A replay shows its run's end and pays nothing: the run was paid when it was driven.
-    if (ReplaySession::playing()) {
-        moneyEarned->text = "$" + std::to_string(moneyForPoints(points));
+    // A replay shows its run's end and pays nothing: the run was paid when it was driven. The
+    // lifetime points and the balance are shown as they stand, untouched by the replay.
+    if (const RunRecording* run = ReplaySession::playing()) {
+        // The run's own figure: a replay watched at another speed counts its frames a little
+        // differently from the run's.
+        const int32_t shown = run->finished ? run->points : points;
+        driftPointsEarned->text = std::to_string(shown);
+        moneyEarned->text = "$" + std::to_string(moneyForPoints(shown));
+        globalDriftPoints->text =
+            std::to_string(PrefsStore::ReadInt(keys::kGlobalDriftPoints)) + " GDP";
+        totalMoney->text = "$" + std::to_string(PrefsStore::ReadInt(keys::kMoneyAmount));
         showFinishScreen();
         return;
     }

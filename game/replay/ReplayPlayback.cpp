@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/driving/VehicleNitro.h"
+#include "game/driving/VehicleTelemetry.h"
 #include "game/replay/CarStateHash.h"
 #include "game/replay/ReplaySession.h"
 #include "game/replay/RunRecorder.h"
@@ -28,6 +29,10 @@ void ReplayPlayback::onEnable() {
     if (!run_) return;
     m_vehicle = gameObject().getComponent<vehicle::VehicleController>();
     m_vehicle.require().inputTap = this;
+    // Watched at 4x a frame covers four steps, at 0.25x a quarter of one: per step, the points
+    // come out as the run's.
+    if (auto* telemetry = gameObject().getComponent<VehicleTelemetry>())
+        telemetry->scoreEveryStep = true;
     tick_ = 0;
     nextCheck_ = 0;
     over_ = false;

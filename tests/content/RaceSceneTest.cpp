@@ -126,12 +126,14 @@ TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
 }
 
 // The race's messages (the zone banner, a drift's pop-up, the track's name) never sit under a
-// driving control or the pause button, in either orientation and with either control set.
+// driving control or the pause button, in either orientation and with either control set, nor
+// on a squarish window where the thumb-sized controls meet in the middle of the bottom edge.
 TEST_F(RaceScene, TheRaceMessagesAreClearOfTheControls) {
     auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
     };
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}, std::pair{1000, 1000},
+                        std::pair{1024, 768}}) {
         engine::Screen::setSize(w, h);
         for (int controls : {1, 2}) {
             engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);

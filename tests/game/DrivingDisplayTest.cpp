@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/Input.h"
@@ -199,22 +200,55 @@ TEST_F(DrivingDisplay, GearAndEngineSpeed) {
     }
 }
 
-TEST_F(DrivingDisplay, WhileFrozenPointsKeepGrowingAndTheNeedleStandsStill) {
+// The pause, the end screens and an interstitial stand game time still with the car's last speed
+// and angle frozen; those frames earn nothing (else waiting on the pause screen mid-drift paid
+// 600 points a second), while the labels keep refreshing and the needle stands.
+TEST_F(DrivingDisplay, WhileFrozenNoPointsAreEarnedAndTheNeedleStandsStill) {
     openDashboard();
     engineState(2, 0.0f);
     frame();
     arm();
     drive(40.0f, 50.0f);
-    app.world.clock.timeScale = 0.0f;
-    const float needle = needleAngle();
-    engineState(2, 7600.0f);
-    frames(3);
-    EXPECT_EQ(display().points(), 30);
-    EXPECT_FLOAT_EQ(needleAngle(), needle);
-    EXPECT_EQ(text("TextRpm"), "7600 rpm");  // the labels keep refreshing
-    app.world.clock.timeScale = 1.0f;
+    struct Freeze {
+        const char* how;
+        float timeScale;
+        bool held;
+    };
+    for (const Freeze& f : {Freeze{"time scale 0", 0.0f, false}, Freeze{"game held", 1.0f, true}}) {
+        app.world.clock.timeScale = f.timeScale;
+        app.world.gameHeld = f.held;
+        const int before = display().points();
+        const float needle = needleAngle();
+        engineState(2, 7600.0f);
+        frames(3);
+        EXPECT_EQ(display().points(), before) << f.how;
+        EXPECT_FLOAT_EQ(needleAngle(), needle) << f.how;
+        EXPECT_EQ(text("TextRpm"), "7600 rpm") << f.how;  // the labels keep refreshing
+        app.world.clock.timeScale = 1.0f;
+        app.world.gameHeld = false;
+        EXPECT_EQ(pointsOfOneFrame(), 10) << f.how;
+        EXPECT_NEAR(needleAngle(), -32.75f, 1e-3f) << f.how;
+        engineState(2, 0.0f);
+        frame();
+    }
+}
+
+// A replay counts per physics step: at 4x a frame runs four steps and earns four frames' points,
+// at 0.25x only the frames in which a step ran earn, so every speed shows the run's points.
+TEST_F(DrivingDisplay, AReplayEarnsPerPhysicsStepWhateverItsSpeed) {
+    openDashboard();
     frame();
-    EXPECT_NEAR(needleAngle(), -32.75f, 1e-3f);
+    display().scoreEveryStep = true;
+    arm();
+    drive(40.0f, 50.0f);
+    for (auto [scale, framesRun, points] :
+         {std::tuple{4.0f, 3, 120}, std::tuple{0.25f, 8, 20}, std::tuple{1.0f, 3, 30}}) {
+        app.world.clock.timeScale = scale;
+        const int before = display().points();
+        frames(framesRun);
+        EXPECT_EQ(display().points() - before, points) << "at " << scale << "x";
+    }
+    app.world.clock.timeScale = 1.0f;
 }
 
 TEST_F(DrivingDisplay, NeedleFollowsTheEngineSpeedLinearlyAndUnclamped) {

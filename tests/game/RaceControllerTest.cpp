@@ -7,6 +7,7 @@
 
 #include "engine/scene/World.h"
 #include "game/core/PrefsKeys.h"
+#include "game/replay/ReplaySession.h"
 #include "tests/game/RaceTestBase.h"
 #include "vehicle/VehicleController.h"
 
@@ -184,6 +185,41 @@ TEST_F(RaceController, FinishPaysOneUnitPerFivePointsAndAddsToTheLifetimeTotal) 
         EXPECT_EQ(label("TextTotalMoney").text, "$" + std::to_string(balance));
         EXPECT_EQ(stored(keys::kGlobalDriftPoints), lifetime);
         EXPECT_EQ(stored(keys::kMoneyAmount), balance);
+    }
+}
+
+// The end of a replay shows the run's points (as recorded when the run reached the finish) and
+// what they were worth, and the lifetime total and the balance as they are stored (the run was
+// paid when it was driven): no row is left blank, nothing is paid or counted.
+TEST_F(RaceController, AReplaysFinishPaysNothingAndShowsTheRunAndTheStoredTotals) {
+    struct Case {
+        bool recordedFinish;
+        const char* points;
+        const char* money;
+    };
+    buildList();
+    for (const Case& c : {Case{true, "1234", "$246"}, Case{false, "49", "$9"}}) {
+        SCOPED_TRACE(c.points);
+        engine::Prefs::setCurrent(engine::Prefs::inMemory());
+        store(keys::kMoneyAmount, 300);
+        store(keys::kGlobalDriftPoints, 1000);
+        store(keys::kContadorIntersticial, 0);
+        game::RunRecording run;
+        run.finished = c.recordedFinish;
+        run.points = 1234;
+        game::ReplaySession::play(run);
+        startRace();
+        store(keys::kPuntosGanados, 49);
+        controller().FinishLevel();
+        game::ReplaySession::stop();
+        EXPECT_EQ(label("TextDriftPointsEarned").text, c.points);
+        EXPECT_EQ(label("TextMoneyEarned").text, c.money);
+        EXPECT_EQ(label("TextGlobalDriftPoints").text, "1000 GDP");
+        EXPECT_EQ(label("TextTotalMoney").text, "$300");
+        EXPECT_EQ(stored(keys::kGlobalDriftPoints), 1000);
+        EXPECT_EQ(stored(keys::kMoneyAmount), 300);
+        EXPECT_EQ(stored(keys::kContadorIntersticial), 0);
+        expectScreen("FinishCanvas");
     }
 }
 
