@@ -120,8 +120,8 @@ usage:
 
 options:
   --data-dir DIR    where saved progress lives (created if missing)
-  --headless        no window and no GPU (virtual screen 1280x720)
-  --size WxH        window size (default 1280x720)
+  --headless        no window and no GPU (a virtual screen of --size)
+  --size WxH        window size, or the virtual screen's when headless (default 1280x720)
   --script FILE     run the script; the game quits at its end
   --scene NAME      start in Start, Menu or Race instead of the start scene
   --autodrive       the driving bot drives the player car whenever a race runs

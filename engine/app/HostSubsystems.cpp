@@ -91,9 +91,11 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     auto views = std::make_unique<Views>();
     if (headless) {
         ImGuiOverlay::setGraphicsAllowed(false);
-        Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        // The virtual screen has the window's size, so a headless script lays out and taps as the
+        // same script does in a window of that size (portrait included).
+        Screen::setSize(width, height);
         applyInsetsFromEnvironment();
-        views->renderer = std::make_unique<NullRenderer>();
+        views->renderer = std::make_unique<NullRenderer>(width, height);
         return views;
     }
     WindowOptions options;
