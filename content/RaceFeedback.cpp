@@ -39,6 +39,9 @@ void RaceFeedback::start() {
             for (engine::Transform* z : root->children()) zones_.push_back(&z->gameObject());
         trackNameText->text = track_->data().name;
     }
+    // The practice pad has no line from a start to a finish: a bar that never fills says nothing.
+    if (engine::Transform* bar = progressFill ? progressFill->transform().parent() : nullptr)
+        bar->gameObject().setActive(track_ != nullptr);
     log_.reset(static_cast<int>(zones_.size()));
     const int level = game::PrefsStore::ReadInt(game::keys::kLevelActual);
     bestBefore_ =

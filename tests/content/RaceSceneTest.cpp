@@ -316,6 +316,16 @@ TEST_F(RaceScene, OnlyTheRacedTrackIsBuiltAndAnotherIsBuiltOnceWhenSwitchedOn) {
     EXPECT_EQ(children(5), built);
 }
 
+// The distance bar runs from a track's start to its finish; the practice pad has neither.
+TEST_F(RaceScene, TheProgressBarShowsOnTheTracksButNotOnThePracticePad) {
+    for (auto [track, shown] : {std::pair{0, true}, std::pair{4, true}, std::pair{7, false}}) {
+        store("levelActual", track);
+        open();
+        frames(2);
+        EXPECT_EQ(find("ProgressBar").activeInHierarchy(), shown) << "track index " << track;
+    }
+}
+
 // The renderer skips a mesh whose box is outside the view, so a mesh whose box does not hold its
 // vertices (an empty box: never computed) is never drawn. Every track and the practice pad.
 TEST_F(RaceScene, EveryTrackMeshHasABoxHoldingItsVertices) {
