@@ -58,7 +58,7 @@ int runReplayCommand(const Options& o, std::ostream& out, std::ostream& err) {
         err << "drift: note: car " << run.car + 1
             << "'s set-up has changed since this run was recorded\n";
 
-    game::ReplaySession::play(run);
+    game::ReplaySession::playOnly(run);
     host->world().loadSceneNow(host->world().buildIndexOf("Race"));
 
     const uint32_t ticks = static_cast<uint32_t>(run.inputs.size());

@@ -144,13 +144,18 @@ void GameController::continueGame() {
 }
 
 void GameController::restartScene() {
-    ReplaySession::stop();  // "Race again" after a replay races
+    // "Race again" after a replay races; in the replay command it plays the recording again.
+    if (!ReplaySession::only()) ReplaySession::stop();
     countTowardsInterstitial();
     setTimeAndAudio(false);
     engine::SceneManager::loadScene(engine::SceneManager::activeBuildIndex());
 }
 
 void GameController::exitLevel() {
+    if (ReplaySession::only()) {
+        engine::Application::quit();
+        return;
+    }
     ReplaySession::stop();
     countTowardsInterstitial();
     engine::SceneManager::loadScene("Menu");

@@ -11,8 +11,13 @@ namespace game {
 class ReplaySession {
   public:
     static void play(RunRecording run);
+    // The replay command's session: it shows one recording and nothing else, so racing again
+    // plays it again and leaving the race quits (its store is in memory: a race or a menu there
+    // would keep nothing of what the player did).
+    static void playOnly(RunRecording run);
     static void stop();
     static const RunRecording* playing();  // nullptr: a normal race
+    static bool only();                    // playing through playOnly
 };
 
 }  // namespace game

@@ -223,6 +223,32 @@ TEST_F(RaceController, AReplaysFinishPaysNothingAndShowsTheRunAndTheStoredTotals
     }
 }
 
+// The replay command shows one recording with its store in memory: racing again plays it again
+// and leaving quits, rather than a race or a menu that would keep nothing; neither counts.
+TEST_F(RaceController, InTheReplayCommandRaceAgainReplaysAndLeavingQuits) {
+    buildList();
+    store(keys::kContadorIntersticial, 0);
+    game::ReplaySession::playOnly(game::RunRecording{});
+    startRace();
+    controller().FinishLevel();
+    controller().restartScene();
+    frame();
+    EXPECT_EQ(sceneName(), "Race");
+    EXPECT_NE(game::ReplaySession::playing(), nullptr);
+    EXPECT_EQ(app.world.clock.timeScale, 1.0f);
+    for (char action : {'E', 'M'}) {
+        SCOPED_TRACE(action);
+        app.world.quitRequested = false;
+        action == 'E' ? controller().exitLevel() : controller().GoMenu();
+        frame();
+        EXPECT_TRUE(app.world.quitRequested);
+        EXPECT_EQ(sceneName(), "Race");
+    }
+    EXPECT_EQ(stored(keys::kContadorIntersticial), 0);
+    game::ReplaySession::stop();
+    app.world.quitRequested = false;
+}
+
 TEST_F(RaceController, FinishAddsToTheBalanceCachedOnTheFirstFrame) {
     store(keys::kMoneyAmount, 100);
     startRace();
