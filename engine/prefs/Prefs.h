@@ -54,6 +54,11 @@ class Prefs {
     // in-memory store has nothing to wait for.
     bool flush();
 
+    // Whether this store writes to its file at all (now or once the disk lets it): not when
+    // another copy of the game holds the data dir, nor when the file could not be read. Whatever
+    // else would be saved beside it follows the same rule.
+    bool savesToDisk() const { return writer_ != nullptr; }
+
     // Every stored key with its value, sorted by key.
     std::vector<std::pair<std::string, int32_t>> entries() const;
 

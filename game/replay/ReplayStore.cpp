@@ -122,6 +122,11 @@ std::string ReplayStore::saveTo(const RunRecording& run, const std::string& dirN
 }
 
 void ReplayStore::saveInBackground(RunRecording run) {
+    // A copy of the game that saves no progress saves no runs either: the run list, its rotation
+    // and the best runs belong to the copy that holds the data dir (saved progress has said so).
+    if (state().overrideDir.empty() && !engine::Prefs::current().filePath().empty() &&
+        !engine::Prefs::current().savesToDisk())
+        return;
     State& s = state();
     std::lock_guard lock(s.threadsMutex);
     // The directory is read here: saved progress belongs to the main thread.

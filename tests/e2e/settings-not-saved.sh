@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # settings-not-saved.sh DRIFT SCRIPT: runs the script while another copy of the game holds the data
 # dir (its lock is an flock on the directory, held here by flock(1)), then checks that neither
-# settings file was written.
+# settings file was written; then finishes a race the same way and checks that no run was saved
+# beside the other copy's (its run list, rotation and best runs are that copy's).
 set -u
 drift=$1 script=$2
 dir=$(mktemp -d)
@@ -11,4 +12,15 @@ flock -n "$dir" "$drift" --headless --data-dir "$dir" --script "$script" || exit
 for f in controls.json touch-layout.json; do
   [ ! -e "$dir/$f" ] || { echo "a second copy of the game wrote $f"; exit 1; }
 done
-echo "settings not saved by a second copy: all checks passed"
+"$drift" prefs --data-dir "$dir" levelActual=0 CocheActivar=0 ControlsHintShown=1 || exit 1
+cat >"$dir/finish.script" <<'SCRIPT'
+expect scene Race
+frames 2
+autodrive on
+until active FinishCanvas 400
+expect active ButtonWatchReplay
+SCRIPT
+flock -n "$dir" "$drift" --headless --data-dir "$dir" --scene Race --script "$dir/finish.script" ||
+  exit 1
+[ ! -e "$dir/replays" ] || { echo "a second copy of the game saved runs: $(ls "$dir/replays")"; exit 1; }
+echo "settings and runs not saved by a second copy: all checks passed"
