@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "content/PracticePad.h"
 #include "content/RaceHud.h"
 #include "content/TrackBuilder.h"
 #include "content/TrackInfo.h"
@@ -39,17 +40,21 @@ void RaceFeedback::start() {
             for (engine::Transform* z : root->children()) zones_.push_back(&z->gameObject());
         trackNameText->text = track_->data().name;
     }
+    // The practice pad's zones can be driven in any order, so its messages name no zone: one
+    // "DRIFT ZONE" banner and a pop-up per drift, as on the tracks.
+    practice_ = !track_ && engine::World::current().findActive(PracticePad::kObjectName);
+    if (practice_) trackNameText->text = practiceName;
     // The practice pad has no line from a start to a finish: a bar that never fills says nothing.
     if (engine::Transform* bar = progressFill ? progressFill->transform().parent() : nullptr)
         bar->gameObject().setActive(track_ != nullptr);
-    log_.reset(static_cast<int>(zones_.size()));
+    log_.reset(practice_ ? 1 : static_cast<int>(zones_.size()));
     const int level = game::PrefsStore::ReadInt(game::keys::kLevelActual);
     bestBefore_ =
         level >= 0 && level < static_cast<int>(game::keys::kBestLevel.size())
             ? game::PrefsStore::ReadInt(game::keys::kBestLevel[static_cast<size_t>(level)])
             : 0;
     lastPoints_ = 0;
-    nameTimer_ = track_ ? kTrackNameSeconds : 0.0f;
+    nameTimer_ = track_ || practice_ ? kTrackNameSeconds : 0.0f;
     trackName->setActive(nameTimer_ > 0.0f);
     zoneBanner->setActive(false);
     popup->setActive(false);
@@ -160,7 +165,7 @@ void RaceFeedback::lateUpdate() {
     const int points = game::PrefsStore::ReadInt(game::keys::kPuntosGanados);
     const int gained = std::max(points - lastPoints_, 0);
     lastPoints_ = points;
-    const int zone = armed ? currentZone() : -1;
+    const int zone = !armed ? -1 : practice_ ? 0 : currentZone();
     float angle = 0.0f, kmh = 0.0f;
     if (controller->target) {
         angle = controller->target->speedAngle();
@@ -174,7 +179,8 @@ void RaceFeedback::lateUpdate() {
 
     zoneBanner->setActive(armed && zone >= 0);
     if (armed && zone >= 0)
-        zoneBannerText->text = bannerLabel(zone, static_cast<int>(zones_.size()));
+        zoneBannerText->text = practice_ ? std::string(kPracticeBanner)
+                                         : bannerLabel(zone, static_cast<int>(zones_.size()));
     if (popupTimer_ > 0.0f) {
         popupTimer_ -= wall;
         if (popupTimer_ <= 0.0f) popup->setActive(false);

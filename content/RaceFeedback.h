@@ -37,9 +37,11 @@ class RaceFeedback : public engine::Component {
     static constexpr float kBannerY = 28.0f;
     static constexpr float kPopupY = 96.0f;
     static constexpr float kPortraitFeedbackLift = 680.0f;
+    static constexpr const char* kPracticeBanner = "DRIFT ZONE";
 
     engine::Ref<game::GameController> controller;
     engine::Ref<engine::GameObject> trackName;  // TextTrackName
+    std::string practiceName = "Practice";      // shown there on the practice pad
     engine::Ref<engine::Text> trackNameText;
     engine::Ref<engine::GameObject> zoneBanner;  // ZoneBanner
     engine::Ref<engine::Text> zoneBannerText;
@@ -99,7 +101,8 @@ class RaceFeedback : public engine::Component {
     float popupTimer_ = 0.0f;
     bool havePosition_ = false;
     bool finishShown_ = false;
-    int layout_ = -1;    // 0 landscape, 1 portrait, -1 not placed yet
+    bool practice_ = false;  // on the practice pad (no track line, zones in any order)
+    int layout_ = -1;        // 0 landscape, 1 portrait, -1 not placed yet
     float lift_ = 0.0f;  // canvas units the messages stand above their places at the bottom edge
     engine::Vec3 lastPosition_{0.0f};
 };

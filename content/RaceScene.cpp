@@ -47,6 +47,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
     auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");
     feedback.controlSets = {&arrows.gameObject(), &steering.gameObject()};
+    feedback.practiceName = content.practice.name;
 
     // One emitter for every car's tyre smoke: switching it off (the smoke setting) stops them all.
     engine::GameObject& smoke = scene.createObject("SmokeEmitter");

@@ -326,6 +326,33 @@ TEST_F(RaceScene, TheProgressBarShowsOnTheTracksButNotOnThePracticePad) {
     }
 }
 
+// On the practice pad the messages work as on a track: its name at the start, and while a zone
+// has armed scoring a banner (naming no zone: the pad's can be driven in any order).
+TEST_F(RaceScene, ThePracticePadShowsItsNameAndTheZoneBanner) {
+    store("levelActual", 7);
+    open();
+    frames(2);
+    ASSERT_TRUE(find("TextTrackName").activeInHierarchy());
+    EXPECT_EQ(find("TextTrackName")
+                  .transform()
+                  .find("Name")
+                  ->gameObject()
+                  .getComponent<engine::Text>()
+                  ->text,
+              contenttest::raceContent().practice.name);
+    EXPECT_FALSE(find("ZoneBanner").activeInHierarchy());
+    store(game::keys::kDriftPointsReady, 1);
+    frames(1);
+    ASSERT_TRUE(find("ZoneBanner").activeInHierarchy());
+    EXPECT_EQ(find("ZoneBanner")
+                  .transform()
+                  .find("Label")
+                  ->gameObject()
+                  .getComponent<engine::Text>()
+                  ->text,
+              "DRIFT ZONE");
+}
+
 // The renderer skips a mesh whose box is outside the view, so a mesh whose box does not hold its
 // vertices (an empty box: never computed) is never drawn. Every track and the practice pad.
 TEST_F(RaceScene, EveryTrackMeshHasABoxHoldingItsVertices) {
