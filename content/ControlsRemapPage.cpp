@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -106,7 +107,8 @@ void ControlsRemapPage::restoreDefaults() {
 }
 
 void ControlsRemapPage::listen(int action, int slot, bool pad) {
-    listening_ = Listening{static_cast<Action>(action), slot, pad};
+    listening_ = Listening{static_cast<Action>(action), slot, pad,
+                           engine::FocusNavigation::pressedThisFrame(), engine::Input::frame()};
     const std::string label = touch::actionLabel(static_cast<Action>(action));
     // Waiting for a button no controller can press would look like a page that hangs.
     if (pad && !engine::Input::gamepadConnected())
@@ -118,6 +120,9 @@ void ControlsRemapPage::listen(int action, int slot, bool pad) {
 void ControlsRemapPage::update() {
     if (!listening_) return;
     const Listening l = *listening_;
+    // The arrows and Enter are the key to bind now, not a move of the menu's focus.
+    engine::FocusNavigation::claimKeysForPlay();
+    if (l.byFocus && l.frame == engine::Input::frame()) return;
     if (!l.pad) {
         for (int k = 1; k < engine::kKeyCount; ++k) {
             const auto key = static_cast<Key>(k);

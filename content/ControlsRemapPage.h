@@ -9,6 +9,7 @@
 // camera) with captions "TextBindKey_..." / "TextBindPad_..."; "ButtonRestoreControls",
 // "ButtonCloseControlsRemap"; label "TextControlsStatus".
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,10 @@ class ControlsRemapPage : public engine::Component {
         touch::Action action;
         int slot;
         bool pad;
+        // Started by the keyboard or controller focus: the key or button that pressed the
+        // listen button is still "down this frame" and is not the one to bind.
+        bool byFocus;
+        uint64_t frame;
     };
     std::optional<Listening> listening_;
 };

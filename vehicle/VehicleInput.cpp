@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/FocusNavigation.h"
 #include "touch/InputAxes.h"
 #include "vehicle/VehicleController.h"
 
@@ -15,6 +16,8 @@ void VehicleInput::onEnable() {
 }
 
 void VehicleInput::update() {
+    // The arrows and Space steer this car, not the menus' focus (a frozen screen still gets them).
+    engine::FocusNavigation::claimKeysForPlay();
     if (enabledByBot) return;
     VehicleController& v = m_vehicle.require();
     const touch::AxisValues a = touch::InputAxes::values();

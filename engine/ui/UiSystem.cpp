@@ -49,9 +49,13 @@ void UiSystem::beginFrame() {
     // A copy: a click handler may inject input, which lands in the next frame's list.
     const std::vector<PointerEvent> events = Input::pointerEvents();
     handlePointers(events);
+    focus_.handle(tree_, events);
 }
 
-void UiSystem::pointerEventsNow(const std::vector<PointerEvent>& events) { handlePointers(events); }
+void UiSystem::pointerEventsNow(const std::vector<PointerEvent>& events) {
+    handlePointers(events);
+    if (!events.empty()) focus_.hide();
+}
 
 void UiSystem::handlePointers(const std::vector<PointerEvent>& events) {
     bool laidOut = false;
@@ -86,6 +90,7 @@ void UiSystem::handlePointers(const std::vector<PointerEvent>& events) {
 
 void UiSystem::renderOverlay() {
     tree_.build();
+    focus_.follow(tree_);
     lastWidgets_ = tree_.nodes().size();
     if (!ImGuiOverlay::listsWanted()) {
         lastVertices_ = 0;
@@ -95,6 +100,7 @@ void UiSystem::renderOverlay() {
     ImGuiOverlay& overlay = ImGuiOverlay::instance();
     overlay.begin(*list_);
     UiPainter::paint(tree_, *list_);
+    focus_.paint(tree_, *list_, static_cast<float>(Screen::height()));
     lastWidgets_ = tree_.nodes().size();
     lastVertices_ = static_cast<size_t>(list_->VtxBuffer.Size);
     lastDrawn_ = overlay.render(*list_);

@@ -1,8 +1,9 @@
 #pragma once
 // The UI subsystem: lays the canvases out, turns pointer presses and releases into button presses
-// and clicks, and draws the widgets over the 3D view. The app creates one and registers it with the
-// World after calling engine::Input::beginFrame() each frame (pointer handling reads that frame's
-// events in the input phase; drawing happens in the overlay phase).
+// and clicks, moves and presses the keyboard and controller focus, and draws the widgets over the
+// 3D view. The app creates one and registers it with the World after calling
+// engine::Input::beginFrame() each frame (pointer handling reads that frame's events in the input
+// phase; drawing happens in the overlay phase).
 //
 // Scripts and tests find buttons and labels through it, by object name (or, for buttons, by label).
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Subsystem.h"
+#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/UiTree.h"
 
 struct ImDrawList;
@@ -48,6 +50,9 @@ class UiSystem : public Subsystem {
     // The button a tap at this screen point (bottom-left origin) would hit.
     Button* buttonAt(Vec2 screenPoint);
 
+    // The button the keyboard or controller focus stands on, or nullptr (see FocusNavigation).
+    Button* focusedButton() const { return focus_.focused(); }
+
     // Last overlay frame: widgets laid out and vertices built (for tests and benchmarks).
     size_t lastWidgetCount() const { return lastWidgets_; }
     size_t lastVertexCount() const { return lastVertices_; }
@@ -57,6 +62,7 @@ class UiSystem : public Subsystem {
     void handlePointers(const std::vector<PointerEvent>& events);
 
     UiTree tree_;
+    FocusNavigation focus_;
     std::unique_ptr<ImDrawList> list_;
     std::map<int, Ref<Button>> pressedBy_;  // pointer id -> the button it went down on
     uint64_t handledInputFrame_ = 0;
