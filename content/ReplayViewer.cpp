@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -88,6 +89,9 @@ void ReplayViewer::update() {
         applyTimeScale();
         hideTouchControls();
     }
+    // Space, the arrows and the digits are the viewer's, paused or not; the focus waits for the
+    // pause screen.
+    engine::FocusNavigation::claimKeysForPlay();
     if (touch::Keys::wentDown(Key::Space)) paused_ = !paused_, applyTimeScale();
     for (int i = 0; i < 3; ++i)
         if (touch::Keys::wentDown(static_cast<Key>(static_cast<int>(Key::Num1) + i)))

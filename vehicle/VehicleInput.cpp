@@ -16,8 +16,9 @@ void VehicleInput::onEnable() {
 }
 
 void VehicleInput::update() {
-    // The arrows and Space steer this car, not the menus' focus (a frozen screen still gets them).
-    engine::FocusNavigation::claimKeysForPlay();
+    // The arrows and Space steer this car, not the menus' focus; a screen that stops time (pause,
+    // finish, game over) gets them back.
+    if (engine::Time::timeScale() > 0.0f) engine::FocusNavigation::claimKeysForPlay();
     if (enabledByBot) return;
     VehicleController& v = m_vehicle.require();
     const touch::AxisValues a = touch::InputAxes::values();

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/input/Input.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusDirection.h"
@@ -81,7 +80,7 @@ bool FocusNavigation::pressedThisFrame() {
 }
 
 bool FocusNavigation::acting() const {
-    if (Input::keysCaptured() || Time::timeScale() == 0.0f) return true;
+    if (Input::keysCaptured()) return true;
     const uint64_t now = Input::frame(), claimed = claimedFrame();
     const bool claimedLately = claimed != 0 && now >= claimed && now - claimed <= 1;
     return !claimedLately;

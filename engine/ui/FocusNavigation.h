@@ -9,12 +9,13 @@
 // (its screen closed, a scene loaded) the focus moves to the first button of what is now on top,
 // as soon as there is one. Any pointer or finger hides the focus until the next key.
 //
-// Whose keys: the arrows and Space also drive the car. The focus acts while the game clock stands
-// still (time scale 0: pause, finish and consent screens), while an overlay holds the keys (it
-// reads them through the overlay queries), or when nothing claimed the keys for play in this or the
-// last frame; a component that plays with the keys (a driven car, a page waiting for a key to bind)
-// calls claimKeysForPlay() every frame it does. While the focus does not act it is hidden, and it
-// comes back on the next frozen screen (a keyboard player who pauses finds it on the pause menu).
+// Whose keys: the arrows and Space also drive the car and turn the replay camera. The focus acts
+// unless something claimed the keys for play in this or the last frame, or always while an overlay
+// holds the keys (it reads them through the overlay queries). A component that plays with the keys
+// calls claimKeysForPlay() every frame it does: a driven car while time runs (so the pause, finish
+// and game-over screens, which stop time, get the keys), the replay viewer while it is not covered,
+// a page waiting for a key to bind. While the focus does not act it is hidden, and it comes back
+// once it does again (a keyboard player who pauses finds it on the pause menu).
 #include <cstdint>
 #include <vector>
 
