@@ -47,6 +47,8 @@ void RaceFeedback::start() {
     // The practice pad has no line from a start to a finish: a bar that never fills says nothing.
     if (engine::Transform* bar = progressFill ? progressFill->transform().parent() : nullptr)
         bar->gameObject().setActive(track_ != nullptr);
+    // Nor money for a run that pays nothing.
+    if (runMoney) runMoney->setActive(!practice_);
     log_.reset(practice_ ? 1 : static_cast<int>(zones_.size()));
     const int level = game::PrefsStore::ReadInt(game::keys::kLevelActual);
     bestBefore_ =

@@ -47,7 +47,8 @@ class RaceFeedback : public engine::Component {
     engine::Ref<engine::Text> zoneBannerText;
     engine::Ref<engine::GameObject> popup;  // DriftPopup
     engine::Ref<engine::Text> popupText;
-    engine::Ref<engine::Image> progressFill;  // inside ProgressBar
+    engine::Ref<engine::Image> progressFill;   // inside ProgressBar
+    engine::Ref<engine::GameObject> runMoney;  // the score panel's money for the run (optional)
     float progressWidth = 0.0f;
     engine::Ref<engine::GameObject> finishCanvas;
     engine::Ref<engine::GameObject> newBest;  // TextNewBest

@@ -65,6 +65,7 @@ RaceFeedback& RaceFeedbackHud::build(engine::Scene& scene, const RaceHud& hud,
     RaceFeedback& fb = holder.addComponent<RaceFeedback>();
     fb.controller = &controller;
     fb.finishCanvas = hud.finishCanvas;
+    if (hud.runMoney) fb.runMoney = &hud.runMoney->gameObject();
     if (engine::Transform* tach = g.transform().find("Tachometer"))
         fb.tachometer = &tach->gameObject();
 

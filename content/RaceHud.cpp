@@ -187,7 +187,7 @@ void buildInRaceScreen(engine::Scene& scene, game::GameController& gc, RaceHud& 
 }
 
 void buildPauseScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {
-    GameObject& pausePanel = overlay(scene, "PauseCanvas", "PAUSED", kWhite, {520, 520});
+    GameObject& pausePanel = overlay(scene, "PauseCanvas", "PAUSED", kWhite, {520, 600});
     hud.pauseCanvas = &pausePanel.transform().parent()->gameObject();
     menuButton(pausePanel, "ButtonContinue", "Continue", {0, 120}, {380, 70}, kAccent)
         .onClick.add(gc, &game::GameController::continueGame);
@@ -200,6 +200,9 @@ void buildPauseScreen(engine::Scene& scene, game::GameController& gc, RaceHud& h
         .onClick.add(gc, &game::GameController::SmokeOption, 1);
     menuButton(pausePanel, "ButtonSmokeOff", "Off", {96, -185}, {180, 62})
         .onClick.add(gc, &game::GameController::SmokeOption, 0);
+    // Why the game paused when the player did not ask (empty otherwise).
+    hud.pauseReason =
+        &label(pausePanel, "TextPauseReason", "", kCentre, {0, -260}, {480, 40}, 26.0f, kAccent);
 }
 
 void buildGameOverScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {

@@ -28,6 +28,7 @@ struct RaceHud {
 
     engine::GameObject* gameCanvas = nullptr;
     engine::GameObject* pauseCanvas = nullptr;
+    engine::Text* pauseReason = nullptr;
     engine::GameObject* gameOverCanvas = nullptr;
     engine::GameObject* finishCanvas = nullptr;
 

@@ -42,7 +42,9 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
         if (child->gameObject().getComponent<engine::RectTransform>())
             child->gameObject().addComponent<engine::SafeAreaAnchor>();
     controllerObject.addComponent<game::PauseOnBack>().controller = &controller;
-    controllerObject.addComponent<game::OnScreenControlsHandOver>().controller = &controller;
+    auto& handOver = controllerObject.addComponent<game::OnScreenControlsHandOver>();
+    handOver.controller = &controller;
+    handOver.pauseReason = hud.pauseReason;
     buildControlsHint(scene);
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
     auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");

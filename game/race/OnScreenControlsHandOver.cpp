@@ -20,10 +20,17 @@ void OnScreenControlsHandOver::update() {
     if (ReplaySession::playing()) return;
     GameController& gc = *controller;
     const bool pad = engine::Input::gamepadConnected();
+    const bool wasRunning = gc.gameCanvas->activeInHierarchy();
     if (pad != padConnected_) {
         padConnected_ = pad;
-        if (!pad) gc.pauseIfRunning();
+        if (!pad) {
+            gc.pauseIfRunning();
+            if (wasRunning && pauseReason) pauseReason->text = kControllerGone;
+        }
     }
+    // The reason belongs to that one pause: gone once the run goes on.
+    if (pauseReason && !pauseReason->text.empty() && !gc.pauseGameCanvas->activeInHierarchy())
+        pauseReason->text.clear();
     if (drivingKeysHeld()) keyboardDriving_ = true;
     if (engine::Input::pointerPressed() || !engine::Input::touches().empty())
         keyboardDriving_ = false;

@@ -5,8 +5,13 @@
 // the keyboard hides them too, so a desktop player sees the road; the first touch or click brings
 // them back (unless a controller is plugged in). Only while the run goes on: the pause, finish and
 // game-over screens hide them themselves, and resuming a run hides them again where they belong.
+// When it pauses for a pulled-out controller, the pause screen's `pauseReason` line says so (the
+// player did not press pause); any other pause leaves the line empty.
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/race/GameController.h"
 
 namespace game {
@@ -14,6 +19,9 @@ namespace game {
 class OnScreenControlsHandOver : public engine::Component {
   public:
     engine::Ref<GameController> controller;
+    engine::Ref<engine::Text> pauseReason;  // optional
+
+    static constexpr const char* kControllerGone = "Controller disconnected";
 
     void update() override;
 

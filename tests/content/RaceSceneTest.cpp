@@ -316,13 +316,15 @@ TEST_F(RaceScene, OnlyTheRacedTrackIsBuiltAndAnotherIsBuiltOnceWhenSwitchedOn) {
     EXPECT_EQ(children(5), built);
 }
 
-// The distance bar runs from a track's start to its finish; the practice pad has neither.
-TEST_F(RaceScene, TheProgressBarShowsOnTheTracksButNotOnThePracticePad) {
+// The distance bar runs from a track's start to its finish, and the run's money is paid there;
+// the practice pad has neither a finish nor a payout.
+TEST_F(RaceScene, TheProgressBarAndRunMoneyShowOnTheTracksButNotOnThePracticePad) {
     for (auto [track, shown] : {std::pair{0, true}, std::pair{4, true}, std::pair{7, false}}) {
         store("levelActual", track);
         open();
         frames(2);
         EXPECT_EQ(find("ProgressBar").activeInHierarchy(), shown) << "track index " << track;
+        EXPECT_EQ(find("TextRunMoney").activeInHierarchy(), shown) << "track index " << track;
     }
 }
 

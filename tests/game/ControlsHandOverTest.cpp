@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualGamepad.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/race/OnScreenControlsHandOver.h"
 #include "tests/game/RaceTestBase.h"
 
@@ -17,11 +18,13 @@ using engine::Input;
 class ControlsHandOver : public RaceTestBase {
   protected:
     void start() {
-        startRace({.cars = 8, .tracks = 7, .tweak = [](engine::Scene& s, game::GameController& c) {
-                       s.createObject("HandOver")
-                           .addComponent<game::OnScreenControlsHandOver>()
-                           .controller = &c;
-                   }});
+        startRace(
+            {.cars = 8, .tracks = 7, .tweak = [](engine::Scene& s, game::GameController& c) {
+                 auto& h =
+                     s.createObject("HandOver").addComponent<game::OnScreenControlsHandOver>();
+                 h.controller = &c;
+                 h.pauseReason = &s.createObject("TextPauseReason").addComponent<engine::Text>("");
+             }});
         frame();
     }
     bool shown() { return active("ControlsArrows"); }
@@ -83,6 +86,31 @@ TEST_F(ControlsHandOver, ResumingKeepsThemHiddenWhileAControllerDrives) {
     controller().continueGame();
     frame();
     EXPECT_TRUE(shown());
+}
+
+TEST_F(ControlsHandOver, APauseForAPulledOutControllerSaysWhyAndOnlyThatPause) {
+    start();
+    auto reason = [this] { return label("TextPauseReason").text; };
+    controller().pauseGame();  // the player's own pause has no reason line
+    frame();
+    EXPECT_EQ(reason(), "");
+    controller().continueGame();
+    ASSERT_EQ(engine::VirtualGamepad::connect(), "");
+    frame();
+    engine::VirtualGamepad::disconnect();
+    frame();
+    ASSERT_TRUE(active("PauseCanvas"));
+    EXPECT_EQ(reason(), game::OnScreenControlsHandOver::kControllerGone);
+    controller().continueGame();
+    frame();
+    EXPECT_EQ(reason(), "");
+    // Pulled out while already paused: that pause was the player's, so no reason is added.
+    ASSERT_EQ(engine::VirtualGamepad::connect(), "");
+    frame();
+    controller().pauseGame();
+    engine::VirtualGamepad::disconnect();
+    frame();
+    EXPECT_EQ(reason(), "");
 }
 
 TEST_F(ControlsHandOver, KeysDuringThePauseHideThemOnResume) {
