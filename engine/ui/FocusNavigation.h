@@ -1,13 +1,14 @@
 #pragma once
 // Keyboard and controller focus on the UI's buttons, for players without a pointer.
 //
-// A direction (arrow keys, D-pad, left stick) shows the focus on the topmost canvas's first button
-// (see FocusDirection) and then moves it by screen geometry; Enter, Space or the pad's A press the
-// focused button with its ordinary click. Only buttons a tap at their centre would reach count
-// (active, interactable, not covered), and of those only the ones on the topmost canvas that has
-// any, so a dialog or a frozen screen keeps the focus to itself. When the focused button goes away
-// (its screen closed, a scene loaded) the focus moves to the first button of what is now on top,
-// as soon as there is one. Any pointer or finger hides the focus until the next key.
+// The first key (a direction: arrow keys, D-pad, left stick; or Enter, Space, the pad's A) only
+// shows the focus on the topmost canvas's first button (see FocusDirection); then directions move
+// it by screen geometry and Enter, Space or A press the focused button with its ordinary click.
+// Only buttons a tap at their centre would reach count (active, interactable, not covered), and of
+// those only the ones on the topmost canvas that has any, so a dialog or a frozen screen keeps the
+// focus to itself. When the focused button goes away (its screen closed, a scene loaded) the focus
+// moves to the first button of what is now on top, as soon as there is one. Any pointer or finger
+// hides the focus until the next key.
 //
 // Whose keys: the arrows and Space also drive the car and turn the replay camera. The focus acts
 // unless something claimed the keys for play in this or the last frame, or always while an overlay
