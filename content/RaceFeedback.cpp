@@ -134,9 +134,6 @@ float RaceFeedback::liftOverControls() const {
         r->anchoredPosition.y = now;
         if (r->sizeDelta.y > 0.0f) pixelsPerUnit = places.back().height / r->sizeDelta.y;
     }
-    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-    };
     bool crowded = false;
     float controlsTop = 0.0f;
     for (const engine::Ref<engine::GameObject>& ref : controlSets) {
@@ -147,7 +144,7 @@ float RaceFeedback::liftOverControls() const {
             if (!r || !child->gameObject().activeInHierarchy()) continue;
             const engine::Rect control = r->screenRect();
             controlsTop = std::max(controlsTop, control.yMax());
-            for (const engine::Rect& place : places) crowded = crowded || overlaps(place, control);
+            for (const engine::Rect& place : places) crowded = crowded || place.overlaps(control);
         }
     }
     if (!crowded || pixelsPerUnit <= 0.0f) return 0.0f;

@@ -154,14 +154,14 @@ void TouchLayoutEditor::placePauseAndBar(const LayoutRect& p) {
     if (sc.width <= 0.0f || sc.height <= 0.0f || scale <= 0.0f) return;
     // Below a phone's notch or rounded corners, like the race's HUD, so "Done" can be reached.
     const float topGap = kBarTopGap + engine::Screen::safeInsets().top / scale;
-    // Both in pixels from the top-left.
-    const float barLeft = sc.width / 2 - kBarWidth * scale / 2;
-    const float barRight = sc.width / 2 + kBarWidth * scale / 2;
-    const float barBottom = (topGap + kBarHeight) * scale;
-    const float pauseLeft = p.x * sc.width, pauseRight = (p.x + p.w) * sc.width;
-    const float pauseTop = (1.0f - p.y - p.h) * sc.height, pauseBottom = (1.0f - p.y) * sc.height;
-    const bool covers = barLeft < pauseRight && pauseLeft < barRight && pauseTop < barBottom;
-    const float gap = covers ? pauseBottom / scale + kBarTopGap : topGap;
+    // Both in pixels from the top-left; the bar's reaches up to the screen's edge.
+    const float barWidth = kBarWidth * scale;
+    const engine::Rect bar(sc.width / 2 - barWidth / 2, 0.0f, barWidth,
+                           (topGap + kBarHeight) * scale);
+    const engine::Rect pauseRect(p.x * sc.width, (1.0f - p.y - p.h) * sc.height, p.w * sc.width,
+                                 p.h * sc.height);
+    const bool covers = bar.overlaps(pauseRect);
+    const float gap = covers ? pauseRect.yMax() / scale + kBarTopGap : topGap;
     UiFactory::rectOf(*bar_).anchoredPosition = {0.0f, -gap};
 }
 

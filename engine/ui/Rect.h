@@ -23,6 +23,10 @@ struct Rect {
     bool contains(Vec2 p) const {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
     }
+    // Whether the two share any area (touching edges do not count).
+    bool overlaps(const Rect& o) const {
+        return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -226,14 +226,11 @@ TEST_F(MenuScene, TheOpenColourPickerFitsThePaintPanelAtEveryScreenShape) {
         auto inside = [](engine::Rect a, engine::Rect b) {
             return a.x >= b.x && a.y >= b.y && a.xMax() <= b.xMax() && a.yMax() <= b.yMax();
         };
-        auto overlap = [](engine::Rect a, engine::Rect b) {
-            return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-        };
         EXPECT_TRUE(inside(open.panel, panel));
         EXPECT_TRUE(inside(open.swatch, panel));
         EXPECT_LT(open.title.x, panel.xMax());
         for (engine::Rect r : {open.panel, open.swatch, open.title})
-            EXPECT_FALSE(overlap(r, image))
+            EXPECT_FALSE(r.overlaps(image))
                 << r.x << "," << r.y << " " << r.width << "x" << r.height;
         app.world.unloadAll();
     }
@@ -265,10 +262,9 @@ TEST_F(MenuScene, TheTouchLayoutEditorsBarLeavesThePauseButtonInSight) {
             find("LayoutBar").getComponent<engine::RectTransform>()->screenRect();
         const engine::Rect pause =
             find("LayoutPauseButton").getComponent<engine::RectTransform>()->screenRect();
-        const bool overlap = bar.x < pause.xMax() && pause.x < bar.xMax() && bar.y < pause.yMax() &&
-                             pause.y < bar.yMax();
-        EXPECT_FALSE(overlap) << "bar " << bar.x << "," << bar.y << " " << bar.width << "x"
-                              << bar.height << ", pause " << pause.x << "," << pause.y;
+        EXPECT_FALSE(bar.overlaps(pause))
+            << "bar " << bar.x << "," << bar.y << " " << bar.width << "x" << bar.height
+            << ", pause " << pause.x << "," << pause.y;
         EXPECT_GE(bar.y, 0.0f);
         // Moved down only when it has to be.
         EXPECT_EQ(bar.yMax() > pause.y, shape.barAtTop);

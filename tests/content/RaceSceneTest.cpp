@@ -93,9 +93,6 @@ TEST_F(RaceScene, HasEveryObjectTheScriptsName) {
 // or the pause button, so nothing covers the speed, the needle or the hint's text, in either
 // orientation and with either control set.
 TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
-    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-    };
     const char* const others[] = {"ScorePanel",     "AnglePanel",  "NitroGauge",      "ButtonPause",
                                   "ButtonThrottle", "ButtonBrake", "ButtonHandbrake", "ButtonNitro",
                                   "ButtonLeft",     "ButtonRight", "SteeringWheel",   "Tachometer",
@@ -114,8 +111,7 @@ TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
                 for (const char* name : others) {
                     engine::GameObject* o = app.world.findAny(name);
                     if (std::string(name) == checked || !o || !o->activeInHierarchy()) continue;
-                    EXPECT_FALSE(
-                        overlaps(r, o->getComponent<engine::RectTransform>()->screenRect()))
+                    EXPECT_FALSE(r.overlaps(o->getComponent<engine::RectTransform>()->screenRect()))
                         << checked << " over " << name << " at " << w << "x" << h << ", controls "
                         << controls;
                 }
@@ -129,9 +125,6 @@ TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
 // driving control or the pause button, in either orientation and with either control set, nor
 // on a squarish window where the thumb-sized controls meet in the middle of the bottom edge.
 TEST_F(RaceScene, TheRaceMessagesAreClearOfTheControls) {
-    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-    };
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}, std::pair{1000, 1000},
                         std::pair{1024, 768}}) {
         engine::Screen::setSize(w, h);
@@ -148,8 +141,7 @@ TEST_F(RaceScene, TheRaceMessagesAreClearOfTheControls) {
                       "ButtonNitro", "ButtonLeft", "ButtonRight", "SteeringWheel"}) {
                     engine::GameObject* o = app.world.findAny(name);
                     if (!o || !o->activeInHierarchy()) continue;
-                    EXPECT_FALSE(
-                        overlaps(r, o->getComponent<engine::RectTransform>()->screenRect()))
+                    EXPECT_FALSE(r.overlaps(o->getComponent<engine::RectTransform>()->screenRect()))
                         << shown << " under " << name << " at " << w << "x" << h << ", controls "
                         << controls;
                 }
