@@ -34,9 +34,9 @@
 #include <thread>
 #include <vector>
 
-#include "content/CarSetupLoader.h"
-#include "content/ContentError.h"
-#include "content/TrackLoader.h"
+#include "content/base/ContentError.h"
+#include "content/car/CarSetupLoader.h"
+#include "content/track/TrackLoader.h"
 #include "engine/core/Math.h"
 #include "touch/ArrowControls.h"
 #include "touch/InputAxes.h"
@@ -61,9 +61,9 @@ const char* const kHandNames[] = {"keys", "arrows", "wheel"};
 const char* const kLevelNames[] = {"off", "normal", "strong"};
 
 std::string contentRoot() {
-    // DRIFT_CONTENT_DIR points at another copy of content/, as it does for the game.
+    // DRIFT_CONTENT_DIR points at another copy of data/, as it does for the game.
     const char* dir = std::getenv("DRIFT_CONTENT_DIR");
-    return dir ? std::string(dir) : std::string(DRIFT_SOURCE_DIR) + "/content";
+    return dir ? std::string(dir) : std::string(DRIFT_SOURCE_DIR) + "/data";
 }
 
 template <class Load>
