@@ -202,7 +202,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
 
         // The template is the race's own car, dressed in the same shared paint.
         const CarBodyStyle style = content.bodies[static_cast<size_t>(i)];
-        garage.carsListPrefabs.push_back([setup, style, i](GameObject& car) {
+        garage.carsListPrefabs.emplace_back([setup, style, i](GameObject& car) {
             vehicle::CarBuilder::build(car, setup);
             RaceCars::dress(car, i, setup, style);
         });
