@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <system_error>
 
@@ -34,6 +36,24 @@ std::string parentDirectory(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string resolveFolders(const std::string& path) {
+    const std::string dir = parentDirectory(path);
+    char* real = ::realpath(dir.c_str(), nullptr);
+    if (!real) return path;
+    std::string resolved = real;
+    std::free(real);
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return resolved == "/" ? resolved + name : resolved + "/" + name;
+}
+
+bool writableOnDisk(const std::string& path) {
+    const std::string target = exists(path) ? path : parentDirectory(path);
+    struct statvfs fs {};
+    if (::statvfs(target.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY)) return false;
+    return ::access(target.c_str(), W_OK) == 0;
 }
 
 std::string ensureDirectory(const std::string& dir) {

@@ -13,6 +13,16 @@ Presence presence(const std::string& path, std::string& error);
 
 std::string parentDirectory(const std::string& path);
 
+// `path` with its folders resolved (links among them followed) and the last part kept as it is:
+// SQLite's no-follow rule refuses a path through any link, while only the file itself must never
+// be one. Unchanged when the folder cannot be resolved (it does not exist yet).
+std::string resolveFolders(const std::string& path);
+
+// Whether the file (or, when it is missing, its folder) can be written by this process, on a file
+// system mounted for writing: what tells a store that refuses writes by itself (damage) apart
+// from a disk that refuses them.
+bool writableOnDisk(const std::string& path);
+
 // Creates every missing level of `dir`, each private to the player (0700).
 std::string ensureDirectory(const std::string& dir);
 
