@@ -425,7 +425,9 @@ void PrefsDatabase::noteDamage(int rc) {
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
         damaged_ = true;
         error_ = "the file is damaged (" + error_ + ")";
-    } else if (primary == SQLITE_READONLY && sys != EROFS && prefs_files::writableOnDisk(path_)) {
+    } else if (rc == SQLITE_READONLY && sys != EROFS && sqlite3_db_readonly(db_, "main") == 1 &&
+               prefs_files::writableOnDisk(path_)) {
+        // SQLite itself turned the open store read-only (its header says so), not the disk.
         damaged_ = true;
         error_ = "the file refuses writes although the disk takes them";
     }

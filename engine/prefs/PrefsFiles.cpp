@@ -24,8 +24,13 @@ bool exists(const std::string& path) {
 
 Presence presence(const std::string& path, std::string& error) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0)
-        return S_ISLNK(st.st_mode) ? Presence::Link : Presence::Present;
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) return Presence::Link;
+        if (S_ISREG(st.st_mode)) return Presence::Present;
+        // A pipe would block the open for ever and a device never ends: not a file to judge.
+        error = path + ": " + (S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file");
+        return Presence::Unknown;
+    }
     if (errno == ENOENT || errno == ENOTDIR) return Presence::Missing;
     error = describe(path, errno);
     return Presence::Unknown;

@@ -8,7 +8,8 @@ namespace engine::prefs_files {
 enum class Presence { Missing, Present, Link, Unknown };
 
 // Missing also covers a path through a regular file: nothing can be there. Link: a symbolic link
-// (never followed: it could point the store at any file the player can write).
+// (never followed: it could point the store at any file the player can write). Anything else but a
+// regular file (a folder, a pipe, a device) is Unknown, with `error` saying what it is.
 Presence presence(const std::string& path, std::string& error);
 
 std::string parentDirectory(const std::string& path);
