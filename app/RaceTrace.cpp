@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/RegularFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -25,6 +26,8 @@ vehicle::VehicleController* activeCar() {
 }  // namespace
 
 std::string RaceTrace::open(const std::string& path) {
+    if (std::string err = engine::checkOutputFile(path); !err.empty())
+        return "cannot write the trace file: " + err;
     out_.open(path, std::ios::out | std::ios::trunc);
     if (!out_) return "cannot write the trace file " + path;
     out_ << kHeader << "\n";
