@@ -31,8 +31,10 @@ shot() {
     dir=$work/$name-$shape
     mkdir -p "$dir"
     printf '%s\n' "$body" | sed -e "s|@OUT@|$out|g" -e "s|@SUFFIX@|$suffix|g" >"$dir/run.script"
+    # At the High level: Auto's scale follows the machine's load, and the pictures show the game
+    # at its best.
     # shellcheck disable=SC2086
-    [ -z "$seeds" ] || "$drift" prefs --data-dir "$dir/data" $seeds >/dev/null || exit 2
+    "$drift" prefs --data-dir "$dir/data" Quality=2 $seeds >/dev/null || exit 2
     # shellcheck disable=SC2086
     if ! xvfb-run -a -s "-screen 0 1280x1280x24" "$drift" --data-dir "$dir/data" --size $size \
       --uncapped $args --script "$dir/run.script" 2>"$dir/log"; then

@@ -10,6 +10,7 @@
 #include "content/menu/ControlsHelpText.h"
 #include "content/menu/ControlsRemapPage.h"
 #include "content/menu/DeveloperOverlay.h"
+#include "content/menu/DisplaySettingsPage.h"
 #include "content/menu/GameLinks.h"
 #include "content/menu/MenuPaintPanel.h"
 #include "content/menu/MenuShowroom.h"
@@ -363,6 +364,9 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     TouchLayoutEditor& layoutEditor = TouchLayoutEditor::build(scene, dataDir);
     button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {40, -525}, {330, 60})
         .onClick.add(layoutEditor, &TouchLayoutEditor::open);
+    DisplaySettingsPage& display = DisplaySettingsPage::build(scene);
+    button(p, "ButtonDisplaySettings", "Display", kTopRight, {-40, -525}, {330, 60})
+        .onClick.add(display, &DisplaySettingsPage::open);
     // Back on these pages does what their own Back and Done buttons do.
     engine::ClickEvent closeRemap;
     closeRemap.add(remap, &ControlsRemapPage::close);
@@ -370,6 +374,9 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     engine::ClickEvent closeEditor;
     closeEditor.add(layoutEditor, &TouchLayoutEditor::done);
     back.addPage(layoutEditor.gameObject(), std::move(closeEditor));
+    engine::ClickEvent closeDisplay;
+    closeDisplay.add(display, &DisplaySettingsPage::close);
+    back.addPage(display.gameObject(), std::move(closeDisplay));
     return root;
 }
 
