@@ -157,8 +157,8 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
     TrackProps::scenery(track, terrain, props);
     engine::Mesh gantries("Gantries"), letters("GantryLetters");
     if (!track.closed)
-        TrackSigns::gantry(track, track.start + 1.0f, GantryStyle::Start, "START", gantries,
-                           letters, props.solids);
+        TrackSigns::gantry(track, track.start + TrackSigns::kStartGantryAhead, GantryStyle::Start,
+                           "START", gantries, letters, props.solids);
     TrackSigns::gantry(track, track.finish, GantryStyle::Finish, "FINISH", gantries, letters,
                        props.solids);
     for (const DriftZone& z : track.driftZones) {
