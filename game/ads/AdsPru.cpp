@@ -38,9 +38,9 @@ void AdsPru::awake() {
 void AdsPru::start() {
     npaValue = PrefsStore::ReadInt(keys::kNpa, 0);
     idInterstitial = interstitialAdUnit;
-    // The consent value the requests will carry, for a developer reading a debug log; a normal run
-    // does not print it.
-    engine::log::debug("ads: consent value npa=" + std::to_string(npaValue));
+    // The consent value this controller requests with, named so that the start's log reads as a
+    // sentence and not a bare number.
+    engine::log::info("ads: consent npa=" + std::to_string(npaValue));
     RequestInterstitialAd();
 }
 

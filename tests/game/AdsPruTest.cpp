@@ -25,18 +25,12 @@ void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
 
 class AdsPruRequest : public AdsTestBase, public ::testing::WithParamInterface<ConsentCase> {};
 
-TEST_P(AdsPruRequest, TheFirstFrameReadsTheConsentOnceLogsItForDevelopersAndRequestsWithItAlone) {
+TEST_P(AdsPruRequest, TheFirstFrameReadsTheConsentOnceLogsItAndRequestsWithItAlone) {
     const ConsentCase& c = GetParam();
     if (c.stored) store(keys::kNpa, *c.stored);
-    // The value goes to the debug log only: a normal run (info and up) prints no bare number.
     std::vector<std::string> lines;
-    std::vector<engine::LogLevel> levels;
-    auto old = engine::log::setSink([&](engine::LogLevel level, std::string_view m) {
-        lines.emplace_back(m);
-        levels.push_back(level);
-    });
-    const engine::LogLevel oldMin = engine::log::minLevel();
-    engine::log::setMinLevel(engine::LogLevel::Debug);
+    auto old =
+        engine::log::setSink([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
     game::AdsPru& ads = addController();
     EXPECT_EQ(ads.npaValue, -1);
     EXPECT_EQ(ads.adInterstitial, nullptr);
@@ -44,10 +38,8 @@ TEST_P(AdsPruRequest, TheFirstFrameReadsTheConsentOnceLogsItForDevelopersAndRequ
     store(keys::kNpa, 42);  // read once: a later change does not reach this controller
     frame();
     engine::log::setSink(old);
-    engine::log::setMinLevel(oldMin);
 
-    EXPECT_EQ(lines, std::vector<std::string>{"ads: consent value npa=" + c.npa});
-    EXPECT_EQ(levels, std::vector<engine::LogLevel>{engine::LogLevel::Debug});
+    EXPECT_EQ(lines, std::vector<std::string>{std::string("ads: consent npa=") + c.npa});
     EXPECT_EQ(std::to_string(ads.npaValue), c.npa);
     EXPECT_EQ(ads.idInterstitial, kUnit);
     ASSERT_EQ(backend->loads.size(), 1u);
