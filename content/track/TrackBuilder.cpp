@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/base/MeshTiles.h"
+#include "content/track/CameraObstacles.h"
 #include "content/track/RoadMeshes.h"
 #include "content/track/TrackContent.h"
 #include "content/track/TrackInfo.h"
@@ -169,6 +170,13 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
     }
     const float propsFade = fogInvisibleDistance(track.look, kFogStart);
     GameObject& propObject = scene.createObject("Props", &root);
+    {
+        std::vector<uint32_t> ends;
+        ends.reserve(props.litGroups.size());
+        for (const MeshTiles::Group& g : props.litGroups) ends.push_back(g.indexEnd);
+        propObject.addComponent<CameraObstacles>().boxes =
+            CameraObstacles::boxesOf(props.lit, ends);
+    }
     {
         std::vector<MeshTiles::Key> keys, farKeys;
         std::vector<engine::Mesh> tiles =
