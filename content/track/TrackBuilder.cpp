@@ -117,7 +117,8 @@ void addSurfaceLods(GameObject& tiles, PendingLods& pending) {
         float from, ratio, error;
     };
     static constexpr Far kFar[] = {{150.0f, 0.3f, 0.05f}, {400.0f, 0.1f, 0.15f}};
-    auto farMeshes = [](std::shared_ptr<engine::Mesh> fine) {
+    // std::async keeps its own copy of the mesh pointer for the job.
+    auto farMeshes = [](const std::shared_ptr<engine::Mesh>& fine) {
         Lods lods;
         // Each from the one before it: the second pass starts from a third of the triangles.
         const engine::Mesh* source = fine.get();
