@@ -22,6 +22,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/replay/ReplayStore.h"
+#include "game/sound/GameSounds.h"
+#include "game/sound/SoundVolumes.h"
 #include "touch/ControlBindings.h"
 #include "touch/TouchLayoutStore.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
@@ -113,6 +115,9 @@ int run(int argc, char** argv) {
     settings.adLogPath = o.adLogPath;
     std::string contentError = content::registerScenes(engineHost->world(), settings);
     if (!contentError.empty()) return fail(contentError);
+    // The stored volumes hold from the first frame; buttons and focus moves are heard.
+    game::SoundVolumes::apply();
+    game::sounds::installUiSounds();
 
     // Ad networks report from their own threads; this delivers their events at each frame's start.
     adnet::AdRuntime ads;

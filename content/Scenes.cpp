@@ -8,9 +8,23 @@
 #include "content/RaceContent.h"
 #include "content/RaceScene.h"
 #include "content/StartScene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "game/sound/MusicPlayer.h"
+#include "game/sound/SoundVolumes.h"
 
 namespace content {
+namespace {
+// Every scene follows the stored volumes; the menu and the race have their music.
+void addSound(engine::Scene& scene, const game::MusicPlayer::Piece* piece) {
+    engine::GameObject& sound = scene.createObject("Sound");
+    sound.addComponent<game::SoundVolumes>();
+    if (piece) sound.addComponent<game::MusicPlayer>().piece = *piece;
+}
+constexpr game::MusicPlayer::Piece kMenuMusic = game::MusicPlayer::Piece::Menu;
+constexpr game::MusicPlayer::Piece kRaceMusic = game::MusicPlayer::Piece::Race;
+}  // namespace
 
 std::string registerScenes(engine::World& world, const GameSettings& settings) {
     std::shared_ptr<const RaceContent> race;
@@ -25,9 +39,18 @@ std::string registerScenes(engine::World& world, const GameSettings& settings) {
     ads.logPath = settings.adLogPath;
     adnet::AdRuntime::setBackend(
         std::make_shared<adnet::OfflineAdNetwork>(ads, houseAdCreatives(*race)));
-    world.addScene(kStartScene, [settings](engine::Scene& s) { buildStartScene(s, settings); });
-    world.addScene(kMenuScene, [race](engine::Scene& s) { buildMenuScene(s, *race); });
-    world.addScene(kRaceScene, [race](engine::Scene& s) { buildRaceScene(s, *race); });
+    world.addScene(kStartScene, [settings](engine::Scene& s) {
+        buildStartScene(s, settings);
+        addSound(s, nullptr);
+    });
+    world.addScene(kMenuScene, [race](engine::Scene& s) {
+        buildMenuScene(s, *race);
+        addSound(s, &kMenuMusic);
+    });
+    world.addScene(kRaceScene, [race](engine::Scene& s) {
+        buildRaceScene(s, *race);
+        addSound(s, &kRaceMusic);
+    });
     return {};
 }
 
