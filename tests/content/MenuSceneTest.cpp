@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "content/CarPaint.h"
-#include "content/MenuScene.h"
-#include "content/MenuShowroom.h"
-#include "content/RaceCars.h"
-#include "content/RaceScene.h"
-#include "content/TrackMapTexture.h"
+#include "content/car/CarPaint.h"
+#include "content/menu/MenuScene.h"
+#include "content/menu/MenuShowroom.h"
+#include "content/race/RaceCars.h"
+#include "content/race/RaceScene.h"
+#include "content/track/TrackMapTexture.h"
 #include "engine/input/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -21,7 +21,7 @@
 #include "game/paint/ColorPicker.h"
 #include "game/paint/UiCarCustomization.h"
 #include "tests/content/ContentTestWorld.h"
-#include "touch/ControlBindings.h"
+#include "touch/input/ControlBindings.h"
 
 namespace contenttest {
 namespace {
