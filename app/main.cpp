@@ -21,6 +21,7 @@
 #include "engine/app/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/display/DisplayOptions.h"
 #include "game/replay/ReplayStore.h"
 #include "game/sound/GameSounds.h"
 #include "game/sound/SoundVolumes.h"
@@ -118,6 +119,8 @@ int run(int argc, char** argv) {
     // The stored volumes hold from the first frame; buttons and focus moves are heard.
     game::SoundVolumes::apply();
     game::sounds::installUiSounds();
+    game::DisplayOptions::apply();
+    game::DisplayOptions::rememberFullscreenKey();
 
     // Ad networks report from their own threads; this delivers their events at each frame's start.
     adnet::AdRuntime ads;

@@ -104,11 +104,11 @@ class RaceFeedback : public engine::Component {
     bool havePosition_ = false;
     bool finishShown_ = false;
     bool wasArmed_ = false;
-    int armedZone_ = -1;    // the zone scored while armed, for its clear sound
-    int tickTier_ = 0;      // the tier of the last drift tick; 0 while not scoring
+    int armedZone_ = -1;      // the zone scored while armed, for its clear sound
+    int tickTier_ = 0;        // the tier of the last drift tick; 0 while not scoring
     float tickTimer_ = 0.0f;  // game seconds to the next tick of a held tier
-    bool practice_ = false;  // on the practice pad (no track line, zones in any order)
-    int layout_ = -1;        // 0 landscape, 1 portrait, -1 not placed yet
+    bool practice_ = false;   // on the practice pad (no track line, zones in any order)
+    int layout_ = -1;         // 0 landscape, 1 portrait, -1 not placed yet
     float lift_ = 0.0f;  // canvas units the messages stand above their places at the bottom edge
     engine::Vec3 lastPosition_{0.0f};
 };

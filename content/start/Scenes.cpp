@@ -11,16 +11,23 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "game/display/DisplayOptions.h"
+#include "game/display/IdleFrameRate.h"
 #include "game/sound/MusicPlayer.h"
 #include "game/sound/SoundVolumes.h"
 
 namespace content {
 namespace {
-// Every scene follows the stored volumes; the menu and the race have their music.
+// Every scene follows the stored volumes and display choices and idles at a lower frame rate
+// when nothing moves; the menu and the race have their music.
 void addSound(engine::Scene& scene, const game::MusicPlayer::Piece* piece) {
     engine::GameObject& sound = scene.createObject("Sound");
     sound.addComponent<game::SoundVolumes>();
     if (piece) sound.addComponent<game::MusicPlayer>().piece = *piece;
+    engine::GameObject& display = scene.createObject("Display");
+    display.addComponent<game::DisplayOptions>();
+    display.addComponent<game::IdleFrameRate>().menuScene =
+        !piece || *piece == game::MusicPlayer::Piece::Menu;
 }
 constexpr game::MusicPlayer::Piece kMenuMusic = game::MusicPlayer::Piece::Menu;
 constexpr game::MusicPlayer::Piece kRaceMusic = game::MusicPlayer::Piece::Race;

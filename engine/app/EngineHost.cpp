@@ -66,9 +66,8 @@ std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::
     impl->physics = std::make_unique<PhysicsWorld>();
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     const bool recording = driver && std::strcmp(driver, "disk") == 0;
-    impl->audio = std::make_unique<AudioSystem>(config.headless && !recording
-                                                    ? AudioSystem::Mode::NoDevice
-                                                    : AudioSystem::Mode::Device);
+    impl->audio = std::make_unique<AudioSystem>(
+        config.headless && !recording ? AudioSystem::Mode::NoDevice : AudioSystem::Mode::Device);
     if (config.headless && recording && impl->audio->hasDevice())
         impl->recordingPacer = std::make_unique<FramePacer>(60.0);
     // Order of registration = order within each phase.

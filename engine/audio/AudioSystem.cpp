@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AlsaErrorSilencer.h"
@@ -91,6 +92,9 @@ void AudioSystem::endFrame() {
     // A pause switched on by this frame's callbacks silences the sound before the next frame
     // starts.
     followWorldPause();
+    if (!hasDevice() && World::exists())
+        mixer_->advanceUnheard(static_cast<int>(
+            std::lround(World::current().clock.unscaledDeltaTime * mixer_->sampleRate())));
     mixer_->reapFinished();
 }
 
@@ -107,8 +111,8 @@ bool AudioSystem::playCue(std::vector<CueNote> notes, float volume, VoiceOptions
     auto cue = std::make_shared<CueSynth>(std::move(notes));
     const double length = cue->seconds();
     return mixer_->playOneShot(
-        [cue](float* out, int frames, int rate) { cue->render(out, frames, rate); }, length,
-        volume, pan, std::move(options));
+        [cue](float* out, int frames, int rate) { cue->render(out, frames, rate); }, length, volume,
+        pan, std::move(options));
 }
 
 bool AudioSystem::playClick() { return playTone(1800.0f, 0.025f, 0.25f); }

@@ -58,7 +58,8 @@ void CueSynth::render(float* out, int frames, int sampleRate) {
             double v;
             if (n.wave == synth::Wave::Noise) {
                 // A two-pole band around the note's frequency gives noise a pitch (a hiss, a tss).
-                const float k = static_cast<float>(std::min(1.0, 2.0 * std::sin(synth::kTwoPi * 0.5 * step)));
+                const float k =
+                    static_cast<float>(std::min(1.0, 2.0 * std::sin(synth::kTwoPi * 0.5 * step)));
                 const float x = noise_.next();
                 s.low += k * s.band;
                 s.band += k * (x - s.low - 0.7f * s.band);

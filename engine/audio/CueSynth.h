@@ -13,13 +13,13 @@
 namespace engine {
 
 struct CueNote {
-    float start = 0.0f;      // seconds from the cue's start
-    float frequency = 440;   // Hz (Noise: the centre of its band)
-    float length = 0.1f;     // seconds
-    float level = 1.0f;      // peak of this note's envelope
+    float start = 0.0f;     // seconds from the cue's start
+    float frequency = 440;  // Hz (Noise: the centre of its band)
+    float length = 0.1f;    // seconds
+    float level = 1.0f;     // peak of this note's envelope
     synth::Wave wave = synth::Wave::Sine;
-    float glideTo = 0.0f;    // Hz reached at the note's end; 0 keeps the pitch
-    float decay = 0.0f;      // decay time constant in seconds; 0: a third of the length
+    float glideTo = 0.0f;  // Hz reached at the note's end; 0 keeps the pitch
+    float decay = 0.0f;    // decay time constant in seconds; 0: a third of the length
 };
 
 class CueSynth : public Synth {

@@ -57,11 +57,9 @@ Voice Mixer::createVoice(Generator generator, VoiceOptions options) {
 
 Voice Mixer::createVoice(std::shared_ptr<Synth> synth, VoiceOptions options) {
     if (!synth) return {};
-    return createVoice(
-        [synth = std::move(synth)](float* out, int frames, int rate) {
-            synth->render(out, frames, rate);
-        },
-        std::move(options));
+    return createVoice([synth = std::move(synth)](float* out, int frames,
+                                                  int rate) { synth->render(out, frames, rate); },
+                       std::move(options));
 }
 
 bool Mixer::playOneShot(Generator generator, double seconds, float volume, float pan,
@@ -182,6 +180,18 @@ int Mixer::activeVoices() const {
         std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.active; }));
 }
 
+void Mixer::advanceUnheard(int frames) {
+    if (frames <= 0) return;
+    const bool paused = paused_.load(std::memory_order_relaxed);
+    std::lock_guard guard(lock_);
+    for (Slot& s : slots_) {
+        if (!s.active || !s.oneShot || s.finished.load(std::memory_order_relaxed)) continue;
+        if (s.followsPause && paused) continue;
+        s.framesLeft -= frames;
+        if (s.framesLeft <= 0) s.finished.store(true, std::memory_order_relaxed);
+    }
+}
+
 void Mixer::mix(float* out, int frames) {
     if (!out || frames <= 0) return;
     std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
@@ -215,7 +225,8 @@ void Mixer::mixChunk(float* out, int frames) {
     const float duck = musicDuck_.load(std::memory_order_relaxed);
     for (int i = 0; i < frames; ++i) {
         masterGain_ = approach(masterGain_, master, smoothing_);
-        for (int b = 0; b < kAudioBusCount; ++b) busGain_[b] = approach(busGain_[b], bus[b], smoothing_);
+        for (int b = 0; b < kAudioBusCount; ++b)
+            busGain_[b] = approach(busGain_[b], bus[b], smoothing_);
         duckGain_ = approach(duckGain_, duck, duckSmoothing_);
         pauseGain_ = paused ? std::max(0.0f, pauseGain_ - pauseStep_)
                             : std::min(1.0f, pauseGain_ + pauseStep_);

@@ -60,6 +60,11 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
     void reapFinished();
     int activeVoices() const;
 
+    // Without a device nobody calls mix(): this lets `frames` of one-shot time pass unheard, so
+    // cues still end (and free their voices) in step with the game. Voices that follow the pause
+    // stand still while it holds.
+    void advanceUnheard(int frames);
+
     // Audio thread: writes `frames` interleaved stereo frames to `out`.
     void mix(float* out, int frames);
 
@@ -103,17 +108,17 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
     // Per-sample gains of one chunk, audio thread only: the pause fade and each bus's gain.
     std::vector<float> pauseRamp_;
     std::vector<float> busRamp_[kAudioBusCount];
-    mutable std::mutex lock_;     // guards the table's membership (generator, active)
+    mutable std::mutex lock_;  // guards the table's membership (generator, active)
     std::atomic<float> masterVolume_{1.0f};
     std::atomic<bool> paused_{false};
     std::atomic<float> busVolume_[kAudioBusCount] = {1.0f, 1.0f};
     std::atomic<float> musicDuck_{1.0f};
     float busGain_[kAudioBusCount] = {1.0f, 1.0f};  // audio thread only
-    float duckGain_ = 1.0f;                          // audio thread only
-    const float duckSmoothing_;                      // slower than the click-free fades
-    float masterGain_ = 1.0f;  // audio thread only
-    float pauseGain_ = 1.0f;   // audio thread only
-    bool started_ = false;     // audio thread only: the first mix starts in the current pause state
+    float duckGain_ = 1.0f;                         // audio thread only
+    const float duckSmoothing_;                     // slower than the click-free fades
+    float masterGain_ = 1.0f;                       // audio thread only
+    float pauseGain_ = 1.0f;                        // audio thread only
+    bool started_ = false;  // audio thread only: the first mix starts in the current pause state
     bool fullReported_ = false;
 };
 

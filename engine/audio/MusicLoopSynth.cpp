@@ -141,7 +141,8 @@ float MusicLoopSynth::renderNote(const MusicTrack& track, Note& n, double dt, in
         case Instrument::Bell: {
             n.phase += n.hz * dt;
             n.phase2 += n.hz * 2.76 * dt;
-            v = std::sin(kTwoPi * n.phase) + 0.35 * std::sin(kTwoPi * n.phase2) * std::exp(-n.t / 0.12);
+            v = std::sin(kTwoPi * n.phase) +
+                0.35 * std::sin(kTwoPi * n.phase2) * std::exp(-n.t / 0.12);
             v *= 0.8;
             break;
         }
@@ -194,8 +195,10 @@ std::vector<int> MusicLoopSynth::parseRow(const std::string& row, std::string* e
         }
         size_t i = 1;
         int note = kSemitone[letter - 'A'];
-        if (i < word.size() && word[i] == '#') ++note, ++i;
-        else if (i < word.size() && word[i] == 'b') --note, ++i;
+        if (i < word.size() && word[i] == '#')
+            ++note, ++i;
+        else if (i < word.size() && word[i] == 'b')
+            --note, ++i;
         if (i + 1 != word.size() || !std::isdigit(static_cast<unsigned char>(word[i]))) {
             if (error) *error = "bad note \"" + word + "\"";
             return {};

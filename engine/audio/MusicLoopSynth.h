@@ -27,8 +27,8 @@ enum class Instrument {
 struct MusicTrack {
     Instrument instrument = Instrument::Lead;
     float level = 0.2f;
-    float pan = 0.0f;          // -1 left .. +1 right
-    float gateSteps = 1.0f;    // how long a note holds before it is released
+    float pan = 0.0f;        // -1 left .. +1 right
+    float gateSteps = 1.0f;  // how long a note holds before it is released
     // One entry per step: a MIDI note number (60 = middle C), or kRest. Drums use any note >= 0
     // (their pitch: the kick's floor, the snare's body).
     std::vector<int> notes;
@@ -61,8 +61,8 @@ class MusicLoopSynth : public Synth {
   private:
     struct Note {
         bool active = false;
-        double t = 0.0;      // seconds since its onset
-        double gate = 0.0;   // seconds until release
+        double t = 0.0;     // seconds since its onset
+        double gate = 0.0;  // seconds until release
         double hz = 0.0;
         double phase = 0.0;
         double phase2 = 0.0;

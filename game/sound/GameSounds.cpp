@@ -93,8 +93,8 @@ void finish(bool newBest) {
     std::vector<CueNote> sparkle;
     static const int kUp[6] = {84, 88, 91, 96, 100, 103};
     for (int i = 0; i < 6; ++i)
-        sparkle.push_back(note(0.9f + 0.06f * static_cast<float>(i), kUp[i], 0.5f, 0.4f,
-                               Wave::Sine, 0.15f));
+        sparkle.push_back(
+            note(0.9f + 0.06f * static_cast<float>(i), kUp[i], 0.5f, 0.4f, Wave::Sine, 0.15f));
     play(kNewBest, std::move(sparkle), 0.25f, false);
 }
 
@@ -116,9 +116,7 @@ void coin() {
          0.2f, false);
 }
 
-void menuMove() {
-    play(kMenuMove, {note(0.0f, 86, 0.03f, 0.6f, Wave::Sine, 0.01f)}, 0.15f, false);
-}
+void menuMove() { play(kMenuMove, {note(0.0f, 86, 0.03f, 0.6f, Wave::Sine, 0.01f)}, 0.15f, false); }
 
 void menuPress() {
     CueNote body = note(0.0f, 76, 0.06f, 0.6f, Wave::Triangle, 0.02f);

@@ -16,8 +16,8 @@ void step(const char* key, int fallback, int direction) {
     const int now = stored(key, fallback);
     // Snap to the grid first, so a value stored off it by hand moves onto the next step.
     int next = (now / SoundVolumes::kStep) * SoundVolumes::kStep;
-    if (direction > 0) next = now % SoundVolumes::kStep ? next + SoundVolumes::kStep
-                                                       : now + SoundVolumes::kStep;
+    if (direction > 0)
+        next = now % SoundVolumes::kStep ? next + SoundVolumes::kStep : now + SoundVolumes::kStep;
     else if (direction < 0)
         next = now % SoundVolumes::kStep ? next : now - SoundVolumes::kStep;
     PrefsStore::WriteInt(key, std::clamp(next, 0, 100));
