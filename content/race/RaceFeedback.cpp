@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
+#include "game/driving/VehicleTelemetry.h"
 #include "game/race/GameController.h"
 #include "game/sound/GameSounds.h"
 #include "vehicle/VehicleController.h"
@@ -28,6 +29,9 @@ using game::DriftLog;
 std::string RaceFeedback::popupLabel(const DriftLog::Drift& drift) {
     return "+" + std::to_string(drift.points) + "  TIER " + std::to_string(drift.bestTier);
 }
+
+// Only beating the best run before this one is a new best; a tie is not.
+bool RaceFeedback::isNewBest(int points, int bestBefore) { return points > bestBefore; }
 
 std::string RaceFeedback::bannerLabel(int zone, int zones) {
     return "DRIFT ZONE " + std::to_string(zone + 1) + "/" + std::to_string(zones);
@@ -56,7 +60,6 @@ void RaceFeedback::start() {
         level >= 0 && level < static_cast<int>(game::keys::kBestLevel.size())
             ? game::PrefsStore::ReadInt(game::keys::kBestLevel[static_cast<size_t>(level)])
             : 0;
-    lastPoints_ = 0;
     nameTimer_ = track_ || practice_ ? kTrackNameSeconds : 0.0f;
     trackName->setActive(nameTimer_ > 0.0f);
     zoneBanner->setActive(false);
@@ -154,6 +157,16 @@ float RaceFeedback::liftOverControls() const {
     return std::max(0.0f, (controlsTop + kClearancePixels - lowest) / pixelsPerUnit);
 }
 
+const game::VehicleTelemetry* RaceFeedback::telemetryOfCar() const {
+    if (!controller || !controller->target) return nullptr;
+    return controller->target->gameObject().getComponent<game::VehicleTelemetry>();
+}
+
+game::VehicleTelemetry::FrameScore RaceFeedback::scoreOfThisFrame() const {
+    const game::VehicleTelemetry* telemetry = telemetryOfCar();
+    return telemetry ? telemetry->lastScore() : game::VehicleTelemetry::FrameScore{};
+}
+
 void RaceFeedback::lateUpdate() {
     placeGauges();
     if (finishShown_) return;
@@ -161,23 +174,23 @@ void RaceFeedback::lateUpdate() {
     const float wall = engine::Time::unscaledDeltaTime();
     updateProgress();
 
-    const bool armed = game::PrefsStore::ReadInt(game::keys::kDriftPointsReady) == 1;
-    const int points = game::PrefsStore::ReadInt(game::keys::kPuntosGanados);
-    const int gained = std::max(points - lastPoints_, 0);
-    lastPoints_ = points;
+    const game::VehicleTelemetry::FrameScore score = scoreOfThisFrame();
+    const bool armed = score.armed;
     const int zone = !armed ? -1 : practice_ ? 0 : currentZone();
     float angle = 0.0f, kmh = 0.0f;
     if (controller->target) {
         angle = controller->target->speedAngle();
         kmh = std::abs(controller->target->speed()) * 3.6f;
     }
-    if (auto ended = log_.frame(dt, zone, gained, angle, kmh, distance_)) {
+    // While a zone scores, the frame stands for the game time its points were counted over.
+    const float seconds = armed ? score.seconds : dt;
+    if (auto ended = log_.frame(seconds, zone, score.tier, score.gained, angle, kmh, distance_)) {
         popupText->text = popupLabel(*ended);
         popup->setActive(true);
         popupTimer_ = kPopupSeconds;
     }
 
-    playDriftSounds(armed, zone, gained, dt);
+    playDriftSounds(armed, zone, score.gained > 0 ? score.tier : 0, dt);
     zoneBanner->setActive(armed && zone >= 0);
     if (armed && zone >= 0)
         zoneBannerText->text = practice_ ? std::string(kPracticeBanner)
@@ -195,7 +208,7 @@ void RaceFeedback::lateUpdate() {
 
 // A chime into a zone, a run of notes out of it that grows with its points, and while a drift
 // scores a tick on every tier step, repeated faster the higher the tier is held.
-void RaceFeedback::playDriftSounds(bool armed, int zone, int gained, float dt) {
+void RaceFeedback::playDriftSounds(bool armed, int zone, int tier, float dt) {
     if (armed && !wasArmed_) game::sounds::zoneEnter();
     if (armed && zone >= 0) armedZone_ = zone;
     if (!armed && wasArmed_ && armedZone_ >= 0 &&
@@ -203,9 +216,7 @@ void RaceFeedback::playDriftSounds(bool armed, int zone, int gained, float dt) {
         game::sounds::zoneClear(log_.zones()[static_cast<size_t>(armedZone_)].points);
     wasArmed_ = armed;
 
-    const int tier = gained > 0 ? DriftLog::tierOf(gained) : 0;
-    if (gained > 0 && tier == 0) return;  // several steps' points in one frame: no tier to tell
-    if (tier == 0) {
+    if (tier <= 0 || tier > DriftLog::kTiers) {
         // A frame without points inside a drift (a physics step skipped) does not end it.
         if (!log_.current()) tickTier_ = 0;
         return;
@@ -225,9 +236,10 @@ void RaceFeedback::showFinish() {
     zoneBanner->setActive(false);
     popup->setActive(false);
     trackName->setActive(false);
-    const int points = game::PrefsStore::ReadInt(game::keys::kPuntosGanados);
-    newBest->setActive(points > bestBefore_);
-    game::sounds::finish(points > bestBefore_);
+    const game::VehicleTelemetry* telemetry = telemetryOfCar();
+    const int points = telemetry ? telemetry->points() : 0;
+    newBest->setActive(isNewBest(points, bestBefore_));
+    game::sounds::finish(isNewBest(points, bestBefore_));
 
     const auto& zones = log_.zones();
     float longestZone = 0.0f;

@@ -81,12 +81,6 @@ class Views : public HostSubsystems {
         }
         DisplaySettings::clearIdleRequest();
         window->setFrameRate(rate);
-        if (!defaultSmoothingKnown) {
-            defaultSmoothing = renderer->options.antiAliasing;
-            defaultSmoothingKnown = true;
-        }
-        renderer->options.antiAliasing =
-            DisplaySettings::edgeSmoothing() ? defaultSmoothing : AntiAliasing::Off;
     }
     bool requestScreenshot(const std::string& path,
                            std::function<void(bool, const std::string&)> done,
@@ -101,8 +95,6 @@ class Views : public HostSubsystems {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     bool pace = true;
-    AntiAliasing defaultSmoothing = AntiAliasing::Off;
-    bool defaultSmoothingKnown = false;
     UiSystem ui;
     GuiSystem gui;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// What the player chose for the display: the frame rate, vsync, fullscreen and edge smoothing.
+// What the player chose for the display: the frame rate, vsync and fullscreen (the picture quality
+// has its own level, see QualityLevel).
 // The game sets them (at start-up from its store, then from its settings page); the host applies
 // a change before the next frame is presented. A screen with nothing moving on it asks for the
 // idle rate for the frame, and that frame is held to at most 30 a second. Main thread only.
@@ -18,8 +19,6 @@ class DisplaySettings {
     static void setVsync(bool on) { state().vsync = on; }
     static bool fullscreen() { return state().fullscreen; }
     static void setFullscreen(bool on) { state().fullscreen = on; }
-    static bool edgeSmoothing() { return state().edgeSmoothing; }
-    static void setEdgeSmoothing(bool on) { state().edgeSmoothing = on; }
 
     // This frame may be drawn at the idle rate (cleared when the frame is presented).
     static void requestIdleRate() { state().idleThisFrame = true; }
@@ -44,7 +43,6 @@ class DisplaySettings {
         int frameRate = 60;
         bool vsync = true;
         bool fullscreen = false;
-        bool edgeSmoothing = true;
         bool idleThisFrame = false;
         std::function<void(bool)> fullscreenKey;
     };

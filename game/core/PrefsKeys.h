@@ -42,14 +42,20 @@ inline constexpr int kVolumeMusicDefault = 70;
 inline constexpr int kVolumeEffectsDefault = 100;
 
 // Display: frames a second (30, 60, or 0 for the display's own rate; absent reads 60), vsync (1 on,
-// 0 off; absent reads on), fullscreen (1 on, 0 a window; absent reads a window) and edge
-// smoothing (1 on, 0 off; absent reads on).
+// 0 off; absent reads on) and fullscreen (1 on, 0 a window; absent reads a window).
 inline constexpr const char* kFrameRate = "FrameRate";
 inline constexpr const char* kVsync = "Vsync";
 inline constexpr const char* kFullscreen = "Fullscreen";
-inline constexpr const char* kEdgeSmoothing = "EdgeSmoothing";
 inline constexpr int kFrameRateDefault = 60;
 inline constexpr int kFrameRateDisplay = 0;
+
+// The picture quality: 0 Low, 1 Medium, 2 High, 3 Auto; absent or anything else reads as Auto.
+// The engine reads it every frame (engine::kQualityPrefsKey, the same literal).
+inline constexpr const char* kQuality = "Quality";
+inline constexpr int kQualityLow = 0;
+inline constexpr int kQualityMedium = 1;
+inline constexpr int kQualityHigh = 2;
+inline constexpr int kQualityAuto = 3;
 
 // The consent read of the start scene passes this; every other read passes 0.
 inline constexpr int kNpaNotChosen = -1;
@@ -114,12 +120,12 @@ inline constexpr std::array<const char*, 42> kAll = {kMoneyAmount,
                                                      kControlsHintShown,
                                                      kGhost,
                                                      kCameraView,
+                                                     kQuality,
                                                      kVolumeMaster,
                                                      kVolumeMusic,
                                                      kVolumeEffects,
                                                      kFrameRate,
                                                      kVsync,
-                                                     kFullscreen,
-                                                     kEdgeSmoothing};
+                                                     kFullscreen};
 
 }  // namespace game::keys

@@ -17,7 +17,6 @@ void DisplayOptions::apply() {
     engine::DisplaySettings::setFrameRate(frameRate());
     engine::DisplaySettings::setVsync(PrefsStore::ReadInt(keys::kVsync, 1) != 0);
     engine::DisplaySettings::setFullscreen(PrefsStore::ReadInt(keys::kFullscreen, 0) == 1);
-    engine::DisplaySettings::setEdgeSmoothing(PrefsStore::ReadInt(keys::kEdgeSmoothing, 1) != 0);
 }
 
 void DisplayOptions::rememberFullscreenKey() {

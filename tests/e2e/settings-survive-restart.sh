@@ -34,13 +34,12 @@ tap ButtonDisplaySettings
 tap ButtonFrameRate30
 tap ButtonVsyncOff
 tap ButtonFullscreenOn
-tap ButtonEdgeSmoothingOff
 tap ButtonCloseDisplay
 frames 2
 SCRIPT
 "$drift" --headless --data-dir "$dir/data" --script "$dir/choose.script" 2>"$dir/log1" ||
   { cat "$dir/log1"; fail "choosing the settings failed"; }
-for kv in VolumeMusic=0 VolumeMaster=90 FrameRate=30 Vsync=0 Fullscreen=1 EdgeSmoothing=0; do
+for kv in VolumeMusic=0 VolumeMaster=90 FrameRate=30 Vsync=0 Fullscreen=1; do
   got=$("$drift" prefs --data-dir "$dir/data" "${kv%%=*}")
   [ "$got" = "${kv#*=}" ] || fail "${kv%%=*} is '$got' after the run, wanted ${kv#*=}"
 done
