@@ -14,6 +14,7 @@
 #include "app/SaveCommand.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowIcon.h"
 #include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
 #include "engine/core/Log.h"
@@ -62,7 +63,8 @@ int run(int argc, char** argv) {
         std::cout << app::versionText() << "\n";
         return 0;
     }
-    if (o.prefsCommand) return app::runPrefsCommand(o.dataDir, o.prefsArgs, std::cout, std::cerr);
+    if (o.prefsCommand)
+        return app::runPrefsCommand(o.dataDir, o.prefsArgs, o.prefsForce, std::cout, std::cerr);
     // Test-only: a changed tyre constant, to show that recorded runs catch it.
     if (const char* grip = std::getenv("DRIFT_TEST_TYRE_GRIP"))
         vehicle::setTyreGripScale(std::stof(grip));
@@ -107,6 +109,7 @@ int run(int argc, char** argv) {
     config.pace = !o.headless && !o.uncapped;
     config.gles = o.gles;
     config.processStart = processStart;
+    config.windowIconPng = app::windowIconPng();
     std::string error;
     auto engineHost = engine::EngineHost::create(config, &error);
     if (!engineHost) return fail(error);

@@ -9,6 +9,7 @@
 #include "content/car/RaceContent.h"
 #include "content/menu/ControlsHelpText.h"
 #include "content/menu/ControlsRemapPage.h"
+#include "content/menu/DeveloperOverlay.h"
 #include "content/menu/DisplaySettingsPage.h"
 #include "content/menu/GameLinks.h"
 #include "content/menu/MenuPaintPanel.h"
@@ -203,7 +204,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
 
         // The template is the race's own car, dressed in the same shared paint.
         const CarBodyStyle style = content.bodies[static_cast<size_t>(i)];
-        garage.carsListPrefabs.push_back([setup, style, i](GameObject& car) {
+        garage.carsListPrefabs.emplace_back([setup, style, i](GameObject& car) {
             vehicle::CarBuilder::build(car, setup);
             RaceCars::dress(car, i, setup, style);
         });
@@ -224,7 +225,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         panel(root, "PaintPanel", kRight, {-24, -20}, {450, 460}, Color(0.07f, 0.08f, 0.11f, 1.0f))
             .gameObject();
     label(paint, "PaintTitle", "Paint", kTop, {0, -10}, {400, 44}, 32.0f);
-    buildPaintControls(paint);
+    buildPaintControls(paint, DeveloperOverlay::build(scene));
     out.paintPanel = &paint;
     menu.colorsUi = &paint;
     paint.setActive(false);
@@ -391,7 +392,8 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
 
 GameObject& buildControlsHelp(engine::Scene& scene, game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "ControlsHelpCanvas", 30).gameObject();
-    dimmer(root, 0.7f);
+    // Opaque: a page over the settings, whose Back button would show through beside its own.
+    dimmer(root, 1.0f);
     GameObject& p =
         panel(root, "ControlsPanel", kCentre, {0, 0}, {1100, 600}, Color(0.07f, 0.08f, 0.11f, 1.0f))
             .gameObject();

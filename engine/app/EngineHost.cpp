@@ -57,7 +57,7 @@ std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::
         impl->config.processStart = impl->started;
     std::string why;
     impl->views = HostSubsystems::create(config.headless, config.width, config.height, config.pace,
-                                         config.gles, &why);
+                                         config.gles, &why, config.windowIconPng);
     if (!impl->views) {
         if (error) *error = why;
         return nullptr;
