@@ -5,6 +5,7 @@
 #include "content/base/MeshTiles.h"
 #include "content/track/RoadMeshes.h"
 #include "content/track/TrackContent.h"
+#include "content/track/TrackEdgesBuilder.h"
 #include "content/track/TrackInfo.h"
 #include "content/track/TrackProps.h"
 #include "content/track/TrackSigns.h"
@@ -287,6 +288,7 @@ void TrackBuilder::buildContents(engine::Scene& scene, GameObject& root, const T
     const TrackTerrain terrain(track);
     buildSurfaces(scene, root, track, terrain);
     buildProps(scene, root, track, terrain);
+    TrackEdgesBuilder::build(scene, root, track);
     buildDriftZones(scene, root, track);
     buildRunChain(scene, root, track, gameController);
     buildFallOff(scene, root, track, terrain, gameController);
