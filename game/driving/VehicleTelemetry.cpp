@@ -1,6 +1,7 @@
 #include "game/driving/VehicleTelemetry.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -28,6 +29,8 @@ constexpr float kKmhPerMs = 3.6f;
 constexpr float kMphPerMs = 2.237f;
 constexpr int32_t kMinScoringKmh = 11;
 constexpr int32_t kMinAngleKmh = 10;
+// Past this the car is travelling backwards (reversing reads as about 180 degrees): not a drift.
+constexpr float kMaxScoringAngle = 90.0f;
 constexpr float kNeedleFullScaleRpm = 7600.0f;
 
 // The tiers add up. Tier 1 starts at 4 degrees to the right but only at -16 to the left: the
@@ -88,7 +91,8 @@ void VehicleTelemetry::update() {
     const uint64_t steps = clock.fixedSteps - stepsSeen_;
     stepsSeen_ = clock.fixedSteps;
     const uint64_t times = scoreEveryStep ? steps : (clock.deltaTime > 0.0f ? 1 : 0);
-    if (times > 0 && PrefsStore::ReadInt(keys::kDriftPointsReady) == 1) {
+    const bool backwards = std::fabs(target->speedAngle()) > kMaxScoringAngle;
+    if (times > 0 && !backwards && PrefsStore::ReadInt(keys::kDriftPointsReady) == 1) {
         for (const DriftTier& tier : kTiers) {
             if (kmh >= kMinScoringKmh &&
                 (angle >= tier.positiveFrom || angle <= tier.negativeFrom)) {

@@ -54,12 +54,13 @@ TEST_F(DrivingDisplay, SpeedAndAngleLabels) {
     }
 }
 
-TEST_F(DrivingDisplay, ReversingShowsPositiveKmhNegativeMphAndEarnsTheTopTiers) {
+// Reversing reads as about 180 degrees; travelling backwards is not a drift and pays nothing.
+TEST_F(DrivingDisplay, ReversingShowsPositiveKmhNegativeMphAndEarnsNothing) {
     openDashboard();
     frame();
     arm();
     travel(-4.0f, 0.1f);  // 14.4 km/h backwards, travel almost straight behind the car
-    EXPECT_EQ(pointsOfOneFrame(), 10);
+    EXPECT_EQ(pointsOfOneFrame(), 0);
     EXPECT_EQ(text("TextKmh"), "14");
     EXPECT_EQ(text("TextMph"), "-9 MPH");
     EXPECT_EQ(text("TextCarAngle"), "179" + kDeg);
@@ -72,9 +73,36 @@ struct TierCase {
 
 TEST_F(DrivingDisplay, TiersAddUpByAngleAt40Kmh) {
     const TierCase cases[] = {
-        {0, 0},   {3, 0},   {4, 1},   {15, 1},  {16, 1},  {25, 1},   {26, 3},   {35, 3},
-        {36, 6},  {45, 6},  {46, 10}, {80, 10}, {-3, 0},  {-4, 0},   {-15, 0},  {-16, 1},
-        {-25, 1}, {-26, 3}, {-35, 3}, {-36, 6}, {-45, 6}, {-46, 10}, {-80, 10},
+        {0, 0},
+        {3, 0},
+        {4, 1},
+        {15, 1},
+        {16, 1},
+        {25, 1},
+        {26, 3},
+        {35, 3},
+        {36, 6},
+        {45, 6},
+        {46, 10},
+        {80, 10},
+        {-3, 0},
+        {-4, 0},
+        {-15, 0},
+        {-16, 1},
+        {-25, 1},
+        {-26, 3},
+        {-35, 3},
+        {-36, 6},
+        {-45, 6},
+        {-46, 10},
+        {-80, 10},
+        // Past 90 degrees from the nose the car goes backwards: nothing.
+        {89, 10},
+        {92, 0},
+        {135, 0},
+        {-89, 10},
+        {-92, 0},
+        {-150, 0},
     };
     openDashboard();
     frame();
