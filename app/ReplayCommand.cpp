@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/WindowIcon.h"
 #include "content/car/RaceContent.h"
 #include "content/race/RaceCars.h"
 #include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
+#include "engine/core/Printable.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefsKeys.h"
 #include "game/replay/ReplayCodec.h"
@@ -28,7 +30,8 @@ int runReplayCommand(const Options& o, std::ostream& out, std::ostream& err) {
     const std::string& file = o.replayPath;
     game::ReplayDecodeResult decoded = game::ReplayCodec::decodeFile(file);
     if (decoded.status != game::ReplayDecodeResult::Status::Ok) {
-        err << "drift: " << file << ": " << decoded.error << "\n";
+        err << "drift: " << engine::printable(file) << ": " << engine::printable(decoded.error)
+            << "\n";
         return 2;
     }
     const game::RunRecording& run = decoded.run;
@@ -40,6 +43,7 @@ int runReplayCommand(const Options& o, std::ostream& out, std::ostream& err) {
     config.memoryPrefs = true;  // a replay pays nothing and changes no saved progress
     config.fixedTimestep = o.headless;
     config.pace = !o.headless;
+    config.windowIconPng = windowIconPng();
     std::string error;
     auto host = engine::EngineHost::create(config, &error);
     if (!host) return err << "drift: " << error << "\n", 2;

@@ -9,6 +9,8 @@
 #include "content/car/RaceContent.h"
 #include "content/menu/ControlsHelpText.h"
 #include "content/menu/ControlsRemapPage.h"
+#include "content/menu/DeveloperOverlay.h"
+#include "content/menu/DisplaySettingsPage.h"
 #include "content/menu/GameLinks.h"
 #include "content/menu/MenuPaintPanel.h"
 #include "content/menu/MenuShowroom.h"
@@ -201,7 +203,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
 
         // The template is the race's own car, dressed in the same shared paint.
         const CarBodyStyle style = content.bodies[static_cast<size_t>(i)];
-        garage.carsListPrefabs.push_back([setup, style, i](GameObject& car) {
+        garage.carsListPrefabs.emplace_back([setup, style, i](GameObject& car) {
             vehicle::CarBuilder::build(car, setup);
             RaceCars::dress(car, i, setup, style);
         });
@@ -222,7 +224,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         panel(root, "PaintPanel", kRight, {-24, -20}, {450, 460}, Color(0.07f, 0.08f, 0.11f, 1.0f))
             .gameObject();
     label(paint, "PaintTitle", "Paint", kTop, {0, -10}, {400, 44}, 32.0f);
-    buildPaintControls(paint);
+    buildPaintControls(paint, DeveloperOverlay::build(scene));
     out.paintPanel = &paint;
     menu.colorsUi = &paint;
     paint.setActive(false);
@@ -362,6 +364,9 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     TouchLayoutEditor& layoutEditor = TouchLayoutEditor::build(scene, dataDir);
     button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {40, -525}, {330, 60})
         .onClick.add(layoutEditor, &TouchLayoutEditor::open);
+    DisplaySettingsPage& display = DisplaySettingsPage::build(scene);
+    button(p, "ButtonDisplaySettings", "Display", kTopRight, {-40, -525}, {330, 60})
+        .onClick.add(display, &DisplaySettingsPage::open);
     // Back on these pages does what their own Back and Done buttons do.
     engine::ClickEvent closeRemap;
     closeRemap.add(remap, &ControlsRemapPage::close);
@@ -369,12 +374,16 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     engine::ClickEvent closeEditor;
     closeEditor.add(layoutEditor, &TouchLayoutEditor::done);
     back.addPage(layoutEditor.gameObject(), std::move(closeEditor));
+    engine::ClickEvent closeDisplay;
+    closeDisplay.add(display, &DisplaySettingsPage::close);
+    back.addPage(display.gameObject(), std::move(closeDisplay));
     return root;
 }
 
 GameObject& buildControlsHelp(engine::Scene& scene, game::MenuBackNavigation& back) {
     GameObject& root = UiFactory::canvas(scene, "ControlsHelpCanvas", 30).gameObject();
-    dimmer(root, 0.7f);
+    // Opaque: a page over the settings, whose Back button would show through beside its own.
+    dimmer(root, 1.0f);
     GameObject& p =
         panel(root, "ControlsPanel", kCentre, {0, 0}, {1100, 600}, Color(0.07f, 0.08f, 0.11f, 1.0f))
             .gameObject();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/base/MeshTiles.h"
+#include "content/track/CameraObstacles.h"
 #include "content/track/RoadMeshes.h"
 #include "content/track/TrackContent.h"
 #include "content/track/TrackInfo.h"
@@ -157,8 +158,8 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
     TrackProps::scenery(track, terrain, props);
     engine::Mesh gantries("Gantries"), letters("GantryLetters");
     if (!track.closed)
-        TrackSigns::gantry(track, track.start + 1.0f, GantryStyle::Start, "START", gantries,
-                           letters, props.solids);
+        TrackSigns::gantry(track, track.start + TrackSigns::kStartGantryAhead, GantryStyle::Start,
+                           "START", gantries, letters, props.solids);
     TrackSigns::gantry(track, track.finish, GantryStyle::Finish, "FINISH", gantries, letters,
                        props.solids);
     for (const DriftZone& z : track.driftZones) {
@@ -169,6 +170,13 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
     }
     const float propsFade = fogInvisibleDistance(track.look, kFogStart);
     GameObject& propObject = scene.createObject("Props", &root);
+    {
+        std::vector<uint32_t> ends;
+        ends.reserve(props.litGroups.size());
+        for (const MeshTiles::Group& g : props.litGroups) ends.push_back(g.indexEnd);
+        propObject.addComponent<CameraObstacles>().boxes =
+            CameraObstacles::boxesOf(props.lit, ends);
+    }
     {
         std::vector<MeshTiles::Key> keys, farKeys;
         std::vector<engine::Mesh> tiles =

@@ -4,8 +4,10 @@
 // background into a flush of saved progress. Scripted and headless runs step exactly 1/60 s a
 // frame.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/GameLoop.h"
 #include "engine/core/DurationHistogram.h"
@@ -22,6 +24,8 @@ struct EngineConfig {
     bool memoryPrefs = false;    // saved progress in memory only (a replay must not pay out twice)
     bool pace = true;            // real-time frames paced to 60 per second (false: --uncapped)
     bool gles = false;           // an OpenGL ES 3.0 context, as on a phone (always in such builds)
+    // The window's icon as a PNG file's bytes (built into the game); empty: the desktop's default.
+    std::vector<uint8_t> windowIconPng;
     // When the process began, for the start-up figure; empty: when the host was created.
     std::chrono::steady_clock::time_point processStart{};
 };
@@ -29,7 +33,13 @@ struct EngineConfig {
 struct RenderTotals {
     uint64_t drawCalls = 0, triangles = 0, shaderChanges = 0, textureBinds = 0, meshBinds = 0;
     uint64_t meshRenderers = 0, culled = 0;
+    uint64_t frames = 0;          // the renderer reported on
+    double renderScaleSum = 0.0;  // divided by `frames`: the mean 3D render scale
+    float renderScaleMin = 1.0f;
     void add(const RenderStats& s) {
+        ++frames;
+        renderScaleSum += static_cast<double>(s.renderScale);
+        if (s.renderScale < renderScaleMin) renderScaleMin = s.renderScale;
         drawCalls += static_cast<uint64_t>(s.drawCalls);
         triangles += static_cast<uint64_t>(s.triangles);
         shaderChanges += static_cast<uint64_t>(s.shaderChanges);
@@ -52,6 +62,7 @@ struct FrameStats {
     DurationHistogram frameWallMs;
     // The renderer's counts summed over every frame (divided by `frames` they are per frame).
     RenderTotals render;
+    QualityLevel quality = QualityLevel::High;  // the level the last frame was drawn at
 };
 
 class EngineHost {

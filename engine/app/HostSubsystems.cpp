@@ -12,6 +12,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ForwardRenderer.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
@@ -87,7 +88,8 @@ void applyInsetsFromEnvironment() {
 }  // namespace
 
 std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width, int height,
-                                                       bool pace, bool gles, std::string* error) {
+                                                       bool pace, bool gles, std::string* error,
+                                                       const std::vector<uint8_t>& iconPng) {
     auto views = std::make_unique<Views>();
     if (headless) {
         ImGuiOverlay::setGraphicsAllowed(false);
@@ -105,6 +107,9 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     options.vsync = pace;  // uncapped: the swap must not wait for a vertical blank either
     options.gles = gles;
     std::string why;
+    if (!iconPng.empty() &&
+        !ImageFile::decodePng(iconPng.data(), iconPng.size(), options.icon, &why))
+        log::warn("window icon: " + why);
     views->window = Window::open(options, &why);
     if (!views->window) {
         if (error) *error = Window::unavailableMessage(why);

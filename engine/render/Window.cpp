@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
 
@@ -104,6 +106,7 @@ bool Window::create(const WindowOptions& o, int msaa, std::string* error) {
         if (error) *error = std::string("cannot create a window: ") + SDL_GetError();
         return false;
     }
+    if (!o.icon.pixels.empty()) setIcon(o.icon);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         if (error)
@@ -121,6 +124,21 @@ bool Window::create(const WindowOptions& o, int msaa, std::string* error) {
     refreshDrawableSize();
     if (msaa_ > 0 && !GraphicsDevice::gles()) glEnable(GL_MULTISAMPLE);  // always on in GL ES
     return true;
+}
+
+void Window::setIcon(const ImageRgba& icon) {
+    const int w = icon.width, h = icon.height;
+    if (w <= 0 || h <= 0 || icon.pixels.size() < static_cast<size_t>(w) * h * 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;  // the window still works without its icon
+    // ImageRgba keeps the bottom row first; a surface wants the top row first.
+    for (int row = 0; row < h; ++row)
+        std::memcpy(
+            static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(row) * surface->pitch,
+            icon.pixels.data() + static_cast<size_t>(h - 1 - row) * w * 4,
+            static_cast<size_t>(w) * 4);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::destroy() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FramePacer.h"
+#include "engine/render/ImageFile.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,6 +31,8 @@ struct WindowOptions {
     int msaa = -1;
     // OpenGL ES 3.0 instead of desktop 3.3 core (always on Android; on desktop for shader checks).
     bool gles = false;
+    // The icon a desktop shows for the window (title bar, task switcher); none when empty.
+    ImageRgba icon;
 };
 
 class Window {
@@ -62,6 +65,8 @@ class Window {
     void setVsync(bool on);
     bool vsync() const { return vsync_; }
     void setTitle(const std::string& title);
+    // An image of no pixels changes nothing.
+    void setIcon(const ImageRgba& icon);
 
     // Size of the GL framebuffer in pixels (larger than the window size on high-DPI screens).
     int drawableWidth() const { return drawableW_; }

@@ -1,7 +1,5 @@
 #include "game/driving/VehicleTelemetry.h"
 
-#include <array>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -13,6 +11,7 @@
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 #include "game/driving/DisplayRounding.h"
+#include "game/driving/DriftTiers.h"
 #include "touch/input/Keys.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleSound.h"
@@ -27,25 +26,8 @@ constexpr const char* kAngleSign = "\xC2\xBA";
 
 constexpr float kKmhPerMs = 3.6f;
 constexpr float kMphPerMs = 2.237f;
-constexpr int32_t kMinScoringKmh = 11;
 constexpr int32_t kMinAngleKmh = 10;
-// Past this the car is travelling backwards (reversing reads as about 180 degrees): not a drift.
-constexpr float kMaxScoringAngle = 90.0f;
 constexpr float kNeedleFullScaleRpm = 7600.0f;
-
-// The tiers add up. Tier 1 starts at 4 degrees to the right but only at -16 to the left: the
-// track layouts and the points they pay were tuned with it that way.
-struct DriftTier {
-    int32_t points;
-    int32_t positiveFrom;  // angle >= this pays
-    int32_t negativeFrom;  // angle <= this pays
-};
-constexpr std::array<DriftTier, 4> kTiers = {{
-    {1, 4, -16},
-    {2, 26, -26},
-    {3, 36, -36},
-    {4, 46, -46},
-}};
 
 }  // namespace
 
@@ -91,13 +73,20 @@ void VehicleTelemetry::update() {
     const uint64_t steps = clock.fixedSteps - stepsSeen_;
     stepsSeen_ = clock.fixedSteps;
     const uint64_t times = scoreEveryStep ? steps : (clock.deltaTime > 0.0f ? 1 : 0);
-    const bool backwards = std::fabs(target->speedAngle()) > kMaxScoringAngle;
-    if (times > 0 && !backwards && PrefsStore::ReadInt(keys::kDriftPointsReady) == 1) {
-        for (const DriftTier& tier : kTiers) {
-            if (kmh >= kMinScoringKmh &&
-                (angle >= tier.positiveFrom || angle <= tier.negativeFrom)) {
+    lastScore_ = FrameScore{};
+    lastScore_.armed = PrefsStore::ReadInt(keys::kDriftPointsReady) == 1;
+    if (times > 0 && lastScore_.armed) {
+        lastScore_.seconds =
+            scoreEveryStep ? static_cast<float>(times) * clock.fixedDeltaTime : clock.deltaTime;
+        if (const int tier = driftTierFor(kmh, angle); tier > 0) {
+            lastScore_.tier = tier;
+            // Tier by tier, the label following each: a missing label stops the frame after the
+            // first tier's points, as it always has.
+            for (int t = 0; t < tier; ++t) {
+                const int32_t before = ganaPuntos;
                 for (uint64_t i = 0; i < times; ++i)
-                    ganaPuntos = addClamped(ganaPuntos, tier.points);
+                    ganaPuntos = addClamped(ganaPuntos, kDriftTiers[static_cast<size_t>(t)].points);
+                lastScore_.gained += ganaPuntos - before;
                 ganaPuntosText->text = std::to_string(ganaPuntos);
             }
         }
