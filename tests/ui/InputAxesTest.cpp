@@ -105,7 +105,7 @@ TEST(InputAxes, DraggingTheWheelSteers) {
     Input::injectFingerDown(10, brake.x, brake.y);
     w.frame();
     EXPECT_FLOAT_EQ(InputAxes::brake(), 1.0f);
-    EXPECT_NEAR(InputAxes::steer(), 0.5f, 1e-4f);
+    EXPECT_NEAR(InputAxes::steer(), 90.0f / set.maxWheelAngle, 1e-4f);
 
     // Further than full lock stops there; let go, the wheel returns to the centre.
     for (int step = 10; step <= 40; ++step) {
@@ -138,10 +138,10 @@ TEST(InputAxes, TheWheelStaysInStepWithTheFingerPastItsLimit) {
     // Clockwise to 270 degrees: the wheel stops at its limit.
     for (int deg = 10; deg <= 270; deg += 10) fingerAt(static_cast<float>(deg));
     EXPECT_FLOAT_EQ(set.wheelAngle(), set.maxWheelAngle);
-    // Back to 90: the 90 degrees past the limit unwind first, then the wheel turns with the finger.
+    // Back to 90: the turn past the limit unwinds first, then the wheel turns with the finger.
     for (int deg = 260; deg >= 90; deg -= 10) fingerAt(static_cast<float>(deg));
     EXPECT_NEAR(set.wheelAngle(), 90.0f, 0.01f);
-    EXPECT_NEAR(InputAxes::steer(), 0.5f, 1e-4f);
+    EXPECT_NEAR(InputAxes::steer(), 90.0f / set.maxWheelAngle, 1e-4f);
     Input::injectFingerUp(4, centre.x, centre.y + r);
     w.frames(30);
     EXPECT_FLOAT_EQ(set.wheelAngle(), 0.0f);
