@@ -78,7 +78,7 @@ void buildDriftGuide(engine::Scene& scene, engine::GameObject& controlsHint) {
             label(page, std::string(card.name) + "Text", card.body, kTopLeft, {22, -46}, {584, 62},
                   19.0f, kWhite, engine::TextAnchor::MiddleLeft);
         body.lineSpacing = 1.15f;
-        c.cards.push_back(&page);
+        c.cards.emplace_back(&page);
     }
     button(guide, "ButtonSkipGuide", kTouchDevice ? "SKIP" : "SKIP (Enter)", kTopRight, {-14, -12},
            {150, 30}, kButton, 17.0f)
