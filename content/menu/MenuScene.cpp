@@ -14,6 +14,7 @@
 #include "content/menu/GameLinks.h"
 #include "content/menu/MenuPaintPanel.h"
 #include "content/menu/MenuShowroom.h"
+#include "content/menu/SoundSettingsPage.h"
 #include "content/menu/TouchLayoutEditor.h"
 #include "content/race/RaceCars.h"
 #include "content/track/PracticePad.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/Catalogue.h"
 #include "game/core/PrefsKeys.h"
 #include "game/menu/GarageBrowser.h"
 #include "game/menu/LoadingProgressBar.h"
@@ -53,7 +55,7 @@ constexpr int kRaceBuildIndex = 2;
 
 // Car prices against what a run pays (a bot run earns about 700 to 1,900): the second car after
 // a couple of runs, the last one after a long career, alongside the tracks' 5,000 to 60,000.
-constexpr int32_t kCarPrices[8] = {0, 1500, 3500, 7000, 12000, 20000, 32000, 50000};
+constexpr int32_t kCarPrices[game::kCarCount] = {0, 1500, 3500, 7000, 12000, 20000, 32000, 50000};
 
 std::string priceText(int32_t price) { return "$" + std::to_string(price); }
 
@@ -160,8 +162,8 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         GameObject& group = panel(root, "CarUi" + n, kRight, {-24, -20}, {450, 330}).gameObject();
         label(group, "CarName", setup.name, kTopLeft, {20, -16}, {410, 50}, 38.0f, kWhite,
               TextAnchor::MiddleLeft);
-        label(group, "CarNumber", "Car " + n + " of 8", kTopLeft, {20, -62}, {410, 28}, 20.0f, kDim,
-              TextAnchor::MiddleLeft);
+        label(group, "CarNumber", "Car " + n + " of " + std::to_string(game::kCarCount), kTopLeft,
+              {20, -62}, {410, 28}, 20.0f, kDim, TextAnchor::MiddleLeft);
         const CarFigures& f = figures[static_cast<size_t>(i)];
         bar(group, "BarPower", "Power", f.power, -110,
             std::to_string(static_cast<int>(std::lround(peakPowerKw(setup)))) + " kW");
@@ -191,14 +193,15 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
             select.interactable = false;
             select.gameObject().setActive(false);
         }
-        static void (game::PlayerSelector::*const buyOps[8])() = {nullptr,
-                                                                  &game::PlayerSelector::buyCar02,
-                                                                  &game::PlayerSelector::buyCar03,
-                                                                  &game::PlayerSelector::buyCar04,
-                                                                  &game::PlayerSelector::buyCar05,
-                                                                  &game::PlayerSelector::buyCar06,
-                                                                  &game::PlayerSelector::buyCar07,
-                                                                  &game::PlayerSelector::buyCar08};
+        static void (game::PlayerSelector::*const buyOps[game::kCarCount])() = {
+            nullptr,
+            &game::PlayerSelector::buyCar02,
+            &game::PlayerSelector::buyCar03,
+            &game::PlayerSelector::buyCar04,
+            &game::PlayerSelector::buyCar05,
+            &game::PlayerSelector::buyCar06,
+            &game::PlayerSelector::buyCar07,
+            &game::PlayerSelector::buyCar08};
         if (buyOps[i]) buy.onClick.add(garage, buyOps[i]);
 
         // The template is the race's own car, dressed in the same shared paint.
@@ -253,7 +256,8 @@ GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
         &game::MenuManager::buyTrack06, &game::MenuManager::buyTrack07};
 
     const float cardW = 170.0f, gap = 10.0f;
-    const float x0 = -0.5f * (7 * cardW + 6 * gap) + 0.5f * cardW;
+    const float x0 =
+        -0.5f * (RaceContent::kTracks * cardW + (RaceContent::kTracks - 1) * gap) + 0.5f * cardW;
     for (int t = 0; t < RaceContent::kTracks; ++t) {
         const std::string n = std::to_string(t + 1);
         const TrackData& track = *content.tracks[static_cast<size_t>(t)];
@@ -348,24 +352,30 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     ghost[0]->onClick.add(menu, &game::MenuManager::GhostOption, 1);
     ghost[1]->onClick.add(menu, &game::MenuManager::GhostOption, 0);
 
-    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -385}, {330, 60})
+    // The pages and links below, three to a row.
+    const float cols[3] = {30.0f, 270.0f, 510.0f};
+    const engine::Vec2 cell{220, 60};
+    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {cols[0], -385}, cell)
         .onClick.add(menu, &game::MenuManager::buttonOpenAdsSettings);
-    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -385}, {330, 60})
+    button(p, "ButtonControlsHelp", "Controls", kTopLeft, {cols[1], -385}, cell)
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
-    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -455}, {330, 60})
+    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {cols[0], -525}, cell)
         .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
     // Keys and pad buttons live in a file beside saved progress.
     const std::string& store = engine::Prefs::current().filePath();
     const std::string dataDir =
         store.empty() ? std::string() : store.substr(0, store.find_last_of('/'));
     ControlsRemapPage& remap = ControlsRemapPage::build(scene, dataDir);
-    button(p, "ButtonRemapControls", "Keys and pad", kTopRight, {-40, -455}, {330, 60})
+    button(p, "ButtonRemapControls", "Keys and pad", kTopLeft, {cols[2], -385}, cell)
         .onClick.add(remap, &ControlsRemapPage::open);
     TouchLayoutEditor& layoutEditor = TouchLayoutEditor::build(scene, dataDir);
-    button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {40, -525}, {330, 60})
+    button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {cols[0], -455}, cell)
         .onClick.add(layoutEditor, &TouchLayoutEditor::open);
+    SoundSettingsPage& sound = SoundSettingsPage::build(scene);
+    button(p, "ButtonSoundSettings", "Sound", kTopLeft, {cols[1], -455}, cell)
+        .onClick.add(sound, &SoundSettingsPage::open);
     DisplaySettingsPage& display = DisplaySettingsPage::build(scene);
-    button(p, "ButtonDisplaySettings", "Display", kTopRight, {-40, -525}, {330, 60})
+    button(p, "ButtonDisplaySettings", "Display", kTopLeft, {cols[2], -455}, cell)
         .onClick.add(display, &DisplaySettingsPage::open);
     // Back on these pages does what their own Back and Done buttons do.
     engine::ClickEvent closeRemap;
@@ -374,6 +384,9 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     engine::ClickEvent closeEditor;
     closeEditor.add(layoutEditor, &TouchLayoutEditor::done);
     back.addPage(layoutEditor.gameObject(), std::move(closeEditor));
+    engine::ClickEvent closeSound;
+    closeSound.add(sound, &SoundSettingsPage::close);
+    back.addPage(sound.gameObject(), std::move(closeSound));
     engine::ClickEvent closeDisplay;
     closeDisplay.add(display, &DisplaySettingsPage::close);
     back.addPage(display.gameObject(), std::move(closeDisplay));

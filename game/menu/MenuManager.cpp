@@ -1,7 +1,9 @@
 #include "game/menu/MenuManager.h"
 
+#include "game/core/Catalogue.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
+#include "game/sound/GameSounds.h"
 
 namespace game {
 
@@ -56,7 +58,7 @@ void MenuManager::start() {
     globalDriftPointsInt = PrefsStore::ReadInt(keys::kGlobalDriftPoints);
     totalGDPText->text = "GDP " + std::to_string(globalDriftPointsInt);
 
-    for (int track = 0; track < 7; ++track)
+    for (int track = 0; track < kTrackCount; ++track)
         bestLevels.at(static_cast<size_t>(track))->text =
             "Best: " + std::to_string(PrefsStore::ReadInt(keys::bestLevelKey(track))) + " DP";
 
@@ -96,6 +98,7 @@ void MenuManager::buyTrack(size_t s) {
     moneyAmountInt = PrefsStore::ReadInt(keys::kMoneyAmount) - kTrackPrices[s];
     PrefsStore::WriteInt(keys::kTrackSold.at(s), 1);
     PrefsStore::WriteInt(keys::kMoneyAmount, moneyAmountInt);
+    sounds::coin();
 }
 
 void MenuManager::goMainMenuCanvas() {
