@@ -125,7 +125,7 @@ void VehicleTelemetry::updateNeedle() {
     const float angle =
         startPosition - (sound->simulatedEngineRpm() / kNeedleFullScaleRpm) * desiredPosition;
     needle->transform().setRotation(
-        glm::angleAxis(glm::radians(angle), engine::Vec3(0.0f, 0.0f, 1.0f)));
+        engine::angleAxis(glm::radians(angle), engine::Vec3(0.0f, 0.0f, 1.0f)));
 }
 
 void VehicleTelemetry::onGui(engine::GuiPass& pass) {
