@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/DrivingBotTuning.h"
-#include "content/TrackInfo.h"
+#include "content/track/TrackInfo.h"
 #include "engine/core/PortableMath.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <ostream>
 
-#include "content/RaceCars.h"
-#include "content/RaceContent.h"
-#include "content/Scenes.h"
+#include "content/car/RaceContent.h"
+#include "content/race/RaceCars.h"
+#include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefsKeys.h"

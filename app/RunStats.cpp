@@ -51,14 +51,16 @@ std::string statsJson(const engine::FrameStats& s, uint64_t fixedSteps) {
         "\"frame_wall_ms_p50\":%.3f,\"frame_wall_ms_p99\":%.3f,\"frame_wall_ms_max\":%.3f,"
         "\"pacer_sleep_seconds\":%.3f,\"fixed_steps\":%llu,\"peak_rss_mb\":%.1f,"
         "\"draw_calls\":%.1f,\"triangles\":%.0f,\"shader_changes\":%.1f,\"texture_binds\":%.1f,"
-        "\"mesh_binds\":%.1f,\"mesh_renderers\":%.1f,\"culled\":%.1f}",
+        "\"mesh_binds\":%.1f,\"mesh_renderers\":%.1f,\"culled\":%.1f,\"quality\":\"%s\","
+        "\"render_scale_mean\":%.3f,\"render_scale_min\":%.3f}",
         static_cast<unsigned long long>(s.frames), s.gameSeconds, s.wallSeconds, s.startupSeconds,
         s.frameMs.percentileMs(0.5), s.frameMs.percentileMs(0.99), s.frameMs.maxMs(),
         s.frameWallMs.percentileMs(0.5), s.frameWallMs.percentileMs(0.99), s.frameWallMs.maxMs(),
         s.pacerSleepSeconds, static_cast<unsigned long long>(fixedSteps), peakRssMb(),
         double(r.drawCalls) / n, double(r.triangles) / n, double(r.shaderChanges) / n,
         double(r.textureBinds) / n, double(r.meshBinds) / n, double(r.meshRenderers) / n,
-        double(r.culled) / n);
+        double(r.culled) / n, engine::qualityLevelName(s.quality),
+        r.frames ? r.renderScaleSum / double(r.frames) : 1.0, double(r.renderScaleMin));
     return buf;
 }
 

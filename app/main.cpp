@@ -17,13 +17,13 @@
 #include "app/SaveCommand.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
-#include "content/Scenes.h"
+#include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/replay/ReplayStore.h"
-#include "touch/ControlBindings.h"
 #include "touch/TouchLayoutStore.h"
+#include "touch/input/ControlBindings.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
 
 namespace {

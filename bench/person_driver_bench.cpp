@@ -15,9 +15,9 @@
 #include <deque>
 #include <string>
 
-#include "content/CarSetupLoader.h"
-#include "content/ContentError.h"
-#include "content/TrackLoader.h"
+#include "content/base/ContentError.h"
+#include "content/car/CarSetupLoader.h"
+#include "content/track/TrackLoader.h"
 #include "engine/core/Math.h"
 #include "touch/InputAxes.h"
 #include "vehicle/DriftAssist.h"
@@ -291,9 +291,9 @@ float settleTime(const vehicle::CarSetup& setup, DriftAssist::Level level) {
 }
 
 vehicle::CarSetup loadCar(int n) {
-    // DRIFT_CONTENT_DIR points at another copy of content/, as it does for the game.
+    // DRIFT_CONTENT_DIR points at another copy of data/, as it does for the game.
     const char* dir = std::getenv("DRIFT_CONTENT_DIR");
-    const std::string root = dir ? std::string(dir) : std::string(DRIFT_SOURCE_DIR) + "/content";
+    const std::string root = dir ? std::string(dir) : std::string(DRIFT_SOURCE_DIR) + "/data";
     char path[512];
     std::snprintf(path, sizeof path, "%s/cars/car%02d.json", root.c_str(), n);
     try {
@@ -306,7 +306,7 @@ vehicle::CarSetup loadCar(int n) {
 
 content::TrackData loadTrackOne() {
     const char* dir = std::getenv("DRIFT_CONTENT_DIR");
-    const std::string root = dir ? std::string(dir) : std::string(DRIFT_SOURCE_DIR) + "/content";
+    const std::string root = dir ? std::string(dir) : std::string(DRIFT_SOURCE_DIR) + "/data";
     try {
         return content::loadTrack(root + "/tracks/track01.json");
     } catch (const content::ContentError& e) {

@@ -1,9 +1,14 @@
-# drift_module(<target> DIR <folder> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
-# One static library per folder: every .cpp in it (not recursive). Include paths start at the
-# repository root, so code includes "engine/scene/GameObject.h".
+# drift_module(<target> DIR <folder> [ROOMS <sub-folders...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+# One static library per folder: every .cpp in it (not recursive) and in each of its ROOMS, the
+# sub-folders that split a large layer by topic. Include paths start at the repository root, so
+# code includes "engine/scene/GameObject.h".
 function(drift_module target)
-  cmake_parse_arguments(M "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  cmake_parse_arguments(M "" "DIR" "ROOMS;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(globs ${M_DIR}/*.cpp)
+  foreach(room ${M_ROOMS})
+    list(APPEND globs ${M_DIR}/${room}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${DRIFT_WARNINGS})

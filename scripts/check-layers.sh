@@ -6,11 +6,24 @@
 # Layers, top to bottom: app -> content -> game -> vehicle -> touch | adnet -> engine. A folder may
 # include from its own layer and from those below it; touch and adnet sit side by side and do not
 # include each other. Tests and benchmarks sit above everything and may include any layer.
+#
+# content/ is split into rooms with an order of their own, bottom to top:
+# base -> track -> car -> race | ads -> menu -> start. A room includes from itself and the rooms below;
+# race and ads sit side by side.
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 declare -A rank=([engine]=0 [touch]=1 [adnet]=1 [vehicle]=2 [game]=3 [content]=4 [app]=5)
+declare -A room_rank=([base]=0 [track]=1 [car]=2 [race]=3 [ads]=3 [menu]=4 [start]=5)
+
+# The room of a path under content/ ("content/race/RaceHud.h" -> race), or nothing.
+room_of() {
+    local rest=${1#content/}
+    [ "$rest" = "$1" ] && return
+    [ "${rest%%/*}" = "$rest" ] && return
+    echo "${rest%%/*}"
+}
 
 # Headers of the libraries behind the engine, by the path an include names.
 engine_only='^(SDL[^/]*\.h|SDL2/.*|GL/.*|GLES[0-9]*/.*|KHR/.*|epoxy/.*|bullet/.*|btBulletDynamicsCommon\.h|btBulletCollisionCommon\.h|BulletCollision/.*|BulletDynamics/.*|LinearMath/.*|sqlite3\.h|imgui[^/]*\.h|imgui/.*|backends/imgui.*)$'
@@ -44,6 +57,20 @@ while IFS=: read -r file line included; do
     fi
     target=${included%%/*}
     [ "$target" = "$included" ] && continue
+    if [ "$folder" = content ] && [ "$target" = content ]; then
+        mine=$(room_of "$file")
+        other=$(room_of "$included")
+        if [ -n "$mine" ] && [ -n "$other" ] && [ "$mine" != "$other" ]; then
+            a=${room_rank[$mine]:--1}
+            b=${room_rank[$other]:--1}
+            if [ "$a" -lt 0 ] || [ "$b" -lt 0 ]; then
+                report "$file:$line: includes $included; content/$mine/ or content/$other/ is not a known room"
+            elif [ "$b" -ge "$a" ]; then
+                report "$file:$line: includes $included from content/$other/, which is not below content/$mine/"
+            fi
+        fi
+        continue
+    fi
     theirs=${rank[$target]:--1}
     if [ "$own" -ge 0 ] && [ "$theirs" -ge 0 ] && [ "$target" != "$folder" ] && [ "$theirs" -ge "$own" ]; then
         report "$file:$line: includes $included from $target/, which is not below $folder/"

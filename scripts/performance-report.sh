@@ -11,6 +11,7 @@
 #   WINDOW_FRAMES=900   frames of each window run
 #   BENCH=0             leave the benchmarks out
 #   SOAK_MINUTES=60     game minutes of the soak run (0 leaves it out)
+#   QUALITY=High        the quality level of the window runs (Low, Medium, High or Auto)
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-build}")
@@ -19,6 +20,11 @@ drift=$build/drift
 [ -x "$drift" ] || { echo "no $drift: build first (or give the build directory)" >&2; exit 2; }
 command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (Debian package xvfb)" >&2; exit 2; }
 tracks=${TRACKS:-"1 2 3 4 5 6 7"}
+quality=${QUALITY:-High}
+case "${quality,,}" in
+  low) quality_value=0 ;; medium) quality_value=1 ;; high) quality_value=2 ;; auto) quality_value=3 ;;
+  *) echo "QUALITY=$quality: Low, Medium, High or Auto" >&2; exit 2 ;;
+esac
 window_frames=${WINDOW_FRAMES:-900}
 pin=()
 [ -n "${CPUS:-}" ] && pin=(taskset -c "$CPUS")
@@ -33,7 +39,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) printf "%.3f", v[int((NR 
 data_for() {
   local dir=$work/data-$1-$RANDOM
   "$drift" prefs --data-dir "$dir" levelActual=$(($1 - 1)) CocheActivar=0 ControlsHintShown=1 \
-    Smoke=1 npa=1 SmokeCanvasInt=1 >/dev/null || exit 2
+    Smoke=1 npa=1 SmokeCanvasInt=1 Quality="$quality_value" >/dev/null || exit 2
   echo "$dir"
 }
 windowed() { xvfb-run -a -s "-screen 0 1280x720x24" "${pin[@]}" "$@"; }
@@ -170,6 +176,41 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 Written by \`scripts/performance-report.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'); run it again for
 figures of your own machine (it overwrites this file). Times in milliseconds unless marked.
 
+## Quality levels
+
+Settings → Display → Picture quality (stored as the key \`Quality\`, see
+[automation.md](automation.md)); Auto is the default. A level only changes how the frame is drawn:
+nothing the game simulates reads it, so races and replays are the same at every level. The UI is
+always drawn at the window's own size after the 3D view, so text and buttons stay sharp.
+
+| | Low | Medium | High | Auto |
+|---|---|---|---|---|
+| 3D render scale (of the window's width and height) | 0.5 | 0.75 | 1.0 | 0.5 to 1.0, in steps of 1/8 |
+| upscale to the window | filtered | filtered, edges smoothed in the same pass | none | as Medium below 1.0 |
+| edge smoothing (multisampling on a GPU that offers it) | off | on | on | on |
+| soft smoke (fades into walls and ground) | off | on | on | on |
+| headlight pools on the road | off | on | on | on |
+| far detail: distance at which scenery switches to its coarser meshes | half | three quarters | full | full |
+| blob shadows of cars and props | to 40 m | to 100 m | any distance | any distance |
+
+Nothing is cut at any level: hills and cliffs stay on the horizon, only drawn coarser sooner.
+Shadows fade out over the last fifth of their distance, and a mesh changes to its coarser stand-in
+only 6 m past the switch distance (and back 6 m inside it), so neither pops.
+
+Auto measures every whole frame (less the pacer's sleep) against the frame budget, 16.7 ms at 60
+frames a second (33.3 ms at 30), and decides once per 20 frames on the slow end of them (their 90th
+percentile): over 90 % of the budget it lowers the scale a step at once (two when over 150 %); it
+raises it a step only after three windows in a row in which the frame, costed as if it all grew
+with the pixels, would still be under 75 % of the budget at the next step. The gap between the two
+keeps it from hunting. Frames over 250 ms (scene loads) are left out. With vsync on, a swap that
+waits for the display counts as frame time, so Auto reads a display-bound frame as a full one and
+does not raise the scale past it.
+
+\`--stats\` reports the level (\`quality\`) and the mean and lowest scale of the run
+(\`render_scale_mean\`, \`render_scale_min\`); \`bench/frame_wall.sh\` measures every level. The
+developer switches (\`DRIFT_AA\`, \`DRIFT_SOFT_SMOKE\`, \`DRIFT_HEADLIGHT_POOLS\`) still switch an effect
+off at every level.
+
 ## Machine
 
 | | |
@@ -197,7 +238,7 @@ ${headless_rows}
 ## Window runs
 
 \`drift --scene Race --size 1280x720 --uncapped --stats\` under Xvfb with the bot driving,
-$window_frames frames a track. "CPU" is the time of a frame up to presenting it, "wall" the whole
+$window_frames frames a track, at the $quality level. "CPU" is the time of a frame up to presenting it, "wall" the whole
 frame including the swap (Mesa's software rasterizer draws inside the swap).
 
 | track | frames | CPU p50 | CPU p99 | wall p50 | wall p99 | wall max | game s / wall s | peak memory MB |

@@ -21,8 +21,10 @@ shot() {
   local name=$1 seeds=$2 args=$3 dir=$work/$1
   mkdir -p "$dir"
   sed "s|@OUT@|$out|g" >"$dir/run.script"
+  # At the High level: Auto's scale follows the machine's load, and the pictures show the game at
+  # its best.
   # shellcheck disable=SC2086
-  [ -z "$seeds" ] || "$drift" prefs --data-dir "$dir/data" $seeds >/dev/null || exit 2
+  "$drift" prefs --data-dir "$dir/data" Quality=2 $seeds >/dev/null || exit 2
   # shellcheck disable=SC2086
   if ! xvfb-run -a -s "-screen 0 1280x720x24" "$drift" --data-dir "$dir/data" --size 1280x720 \
     --uncapped $args --script "$dir/run.script" 2>"$dir/log"; then

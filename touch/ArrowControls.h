@@ -31,6 +31,12 @@ class ArrowControls : public TouchControlSet {
     engine::Ref<engine::Button> left, right, throttle, brake, handbrake, nitro;
 
     AxisValues axes() const override;
+    // Which way one thumb on the arrows steers (−1 left, 1 right, 0 none): `downOn` is the arrow
+    // it went down on, `over` the arrow under it now (0 for neither or lifted).
+    static int thumbSteer(int downOn, int over) {
+        (void)over;
+        return downOn;
+    }
     bool digitalSteering() const override { return true; }
     bool nitroHeld() const override;
 

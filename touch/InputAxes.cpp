@@ -6,8 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "touch/ControlBindings.h"
 #include "touch/TouchControlSet.h"
+#include "touch/input/ControlBindings.h"
 
 namespace touch {
 namespace {

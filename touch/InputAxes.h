@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "touch/AxisValues.h"
-#include "touch/ControlBindings.h"
+#include "touch/input/ControlBindings.h"
 
 namespace touch {
 

@@ -5,6 +5,12 @@
 
 namespace vehicle {
 
+DriftAssist::Controls DriftAssist::route(Level level, const CarAssists& tune, const Reading& car,
+                                         float digital, float analog, float throttle) {
+    if (std::fabs(analog) >= 0.01f) return {std::clamp(digital + analog, -1.0f, 1.0f), throttle};
+    return apply(level, tune, car, {digital, throttle});
+}
+
 DriftAssist::Controls DriftAssist::apply(Level level, const CarAssists& tune, const Reading& car,
                                          const Controls& arrows) {
     const float angle = std::fabs(car.speedAngle);

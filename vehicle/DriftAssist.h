@@ -38,6 +38,12 @@ class DriftAssist {
     // `arrows` are the ramped on/off steering and the pedal as the player holds them; the result
     // is what the car receives.
     Controls apply(Level level, const CarAssists& tune, const Reading& car, const Controls& arrows);
+    // The steering as the car receives it from both kinds of source: `digital` (keys, arrows,
+    // after their ramp) and `analog` (stick, on-screen wheel). Analog steering in use stays the
+    // player's own.
+    static constexpr bool kWheelHelp = false;
+    Controls route(Level level, const CarAssists& tune, const Reading& car, float digital,
+                   float analog, float throttle);
     bool sliding() const { return sliding_; }
     float weight() const { return weight_; }
     void reset() { *this = DriftAssist{}; }

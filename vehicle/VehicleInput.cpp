@@ -24,14 +24,14 @@ void VehicleInput::update() {
     const touch::AxisValues a = touch::InputAxes::values();
     v.steerInput = a.steer;
     v.throttleInput = a.throttle;
-    // A stick or the wheel in use keeps the steering the player's own.
-    if (std::fabs(touch::InputAxes::analogSteer()) < 0.01f && v.assists) {
+    if (v.assists) {
         DriftAssist::Reading r;
         r.speed = v.speed();
         r.speedAngle = v.speedAngle();
         r.dt = engine::World::current().clock.deltaTime;
-        const DriftAssist::Controls out = assist_.apply(
-            driftAssist, v.setup().assists, r, {touch::InputAxes::digitalSteer(), a.throttle});
+        const DriftAssist::Controls out =
+            assist_.route(driftAssist, v.setup().assists, r, touch::InputAxes::digitalSteer(),
+                          touch::InputAxes::analogSteer(), a.throttle);
         v.steerInput = out.steer;
         v.throttleInput = out.throttle;
     }

@@ -158,6 +158,11 @@ void EngineHost::runFrame() {
         if (m.stats.frames == 0) dt = 1.0f / 60.0f;
     }
     m.lastFrame = begin;
+    Renderer* renderer = Renderer::current();
+    // Read every frame, so a choice in Settings shows on the next one.
+    if (renderer)
+        renderer->quality.setLevel(qualityLevelFromInt(
+            Prefs::current().readInt(kQualityPrefsKey, static_cast<int>(QualityLevel::Auto))));
     if (!m.config.headless) m.pollEvents();
     Input::beginFrame();
     m.loop.frame(dt);
@@ -171,10 +176,18 @@ void EngineHost::runFrame() {
         malloc_trim(0);
 #endif
     }
-    if (const Renderer* r = Renderer::current()) m.stats.render.add(r->stats());
+    renderer = Renderer::current();  // the frame may have replaced it (never today)
+    if (renderer) {
+        m.stats.render.add(renderer->stats());
+        m.stats.quality = renderer->quality.level();
+    }
     auto workDone = clock::now();
     const double slept = m.views->present();
     auto end = clock::now();
+    // Auto's measure: the whole frame as the player waits for it, less the pacer's sleep.
+    if (renderer)
+        renderer->quality.frameTime(std::chrono::duration<double, std::milli>(end - begin).count() -
+                                    slept * 1000.0);
     if (m.stats.frames == 0)
         m.stats.startupSeconds = std::chrono::duration<double>(end - m.config.processStart).count();
     ++m.stats.frames;

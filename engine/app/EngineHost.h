@@ -29,7 +29,13 @@ struct EngineConfig {
 struct RenderTotals {
     uint64_t drawCalls = 0, triangles = 0, shaderChanges = 0, textureBinds = 0, meshBinds = 0;
     uint64_t meshRenderers = 0, culled = 0;
+    uint64_t frames = 0;          // the renderer reported on
+    double renderScaleSum = 0.0;  // divided by `frames`: the mean 3D render scale
+    float renderScaleMin = 1.0f;
     void add(const RenderStats& s) {
+        ++frames;
+        renderScaleSum += static_cast<double>(s.renderScale);
+        if (s.renderScale < renderScaleMin) renderScaleMin = s.renderScale;
         drawCalls += static_cast<uint64_t>(s.drawCalls);
         triangles += static_cast<uint64_t>(s.triangles);
         shaderChanges += static_cast<uint64_t>(s.shaderChanges);
@@ -52,6 +58,7 @@ struct FrameStats {
     DurationHistogram frameWallMs;
     // The renderer's counts summed over every frame (divided by `frames` they are per frame).
     RenderTotals render;
+    QualityLevel quality = QualityLevel::High;  // the level the last frame was drawn at
 };
 
 class EngineHost {

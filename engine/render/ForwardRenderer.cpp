@@ -117,6 +117,8 @@ bool ForwardRenderer::init(std::string* error) {
                             shaders::kGroundLightFragment, error) ||
         !edgeSmooth_.build("edge smoothing", shaders::kPostVertex, shaders::kEdgeSmoothFragment,
                            error) ||
+        !edgeSmoothScaled_.build("edge smoothing upscale", shaders::kPostVertex,
+                                 shaders::kEdgeSmoothFragment, error, "#define UPSCALE 1\n") ||
         !line_.build("line", shaders::kLineVertex, shaders::kLineFragment, error))
         return false;
     const size_t f = sizeof(float);
@@ -181,15 +183,24 @@ void ForwardRenderer::render() {
     const int w = window_.drawableWidth(), h = window_.drawableHeight();
     const Camera* camera = Camera::main();
     if (camera && w > 0 && h > 0) {
-        // Straight into the window only when no effect needs the scene as textures (or the
-        // driver will not give them).
-        const bool wantTarget = options.antiAliasing != AntiAliasing::Off ||
-                                (options.softParticles && options.particles && smokeInWorld());
-        const int samples = options.antiAliasing == AntiAliasing::Multisample ? 4 : 0;
-        useTarget_ = wantTarget && target_.prepare(w, h, samples);
-        if (useTarget_) target_.bindScene();
-        renderView(*camera, w, h);
-        if (useTarget_) present(w, h);
+        chooseFrameEffects();
+        const float scale = std::clamp(frame_.renderScale, 0.25f, 1.0f);
+        const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
+        const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+        // Straight into the window only when no effect needs the scene as textures and it is
+        // drawn at the window's size (or the driver will not give the textures).
+        const bool wantTarget = sw != w || sh != h || frame_.antiAliasing != AntiAliasing::Off ||
+                                (frame_.softParticles && options.particles && smokeInWorld());
+        const int samples = frame_.antiAliasing == AntiAliasing::Multisample ? 4 : 0;
+        useTarget_ = wantTarget && target_.prepare(sw, sh, samples);
+        if (useTarget_) {
+            target_.bindScene();
+            renderView(*camera, sw, sh);
+            present(w, h);
+            stats_.renderScale = static_cast<float>(sw) / static_cast<float>(w);
+        } else {
+            renderView(*camera, w, h);
+        }
         useTarget_ = false;
     } else {
         // No camera: an empty sky colour rather than last frame's leftovers.
@@ -203,6 +214,17 @@ void ForwardRenderer::render() {
     }
     Gizmos::clear();
     renderedAtSwap_ = window_.swapCount();
+}
+
+void ForwardRenderer::chooseFrameEffects() {
+    // The quality level only takes away from what the device and the developer switches allow.
+    const QualityPreset q = quality.preset();
+    frame_.antiAliasing = q.edgeSmoothing ? options.antiAliasing : AntiAliasing::Off;
+    frame_.softParticles = options.softParticles && q.softSmoke;
+    frame_.groundLights = options.groundLights && q.headlightPools;
+    frame_.renderScale = q.renderScale;
+    frame_.farDetail = std::clamp(q.farDetail, 0.1f, 1.0f);
+    frame_.shadowDistance = shadowDistance(q.shadows);
 }
 
 bool ForwardRenderer::smokeInWorld() const {
@@ -279,7 +301,10 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
                 ++stats_.culled;
                 continue;
             }
-            opaque_.push_back({r, r->meshAt(depth - radius), model, depth});
+            // Lower levels bring the coarse meshes nearer; the margin keeps a mesh at its
+            // switch from flickering between two of them.
+            opaque_.push_back(
+                {r, r->meshAt((depth - radius) / frame_.farDetail, kLodMargin), model, depth});
         }
         for (GroundLight* g : GroundLight::enabled())
             if (g->isActiveAndEnabled()) groundLights_.push_back(g);
@@ -327,7 +352,7 @@ void ForwardRenderer::renderView(const Camera& camera, int width, int height) {
     }
 
     if (options.blobShadows && !casters_.empty()) drawBlobShadows(casters_, viewProj);
-    if (options.groundLights && !groundLights_.empty()) drawGroundLights(viewProj);
+    if (frame_.groundLights && !groundLights_.empty()) drawGroundLights(viewProj);
     if (skyBackground) drawSky(viewProj, camPos);
 
     if (!transparent_.empty()) {
@@ -405,6 +430,10 @@ void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
         const Bounds& local = r->mesh->bounds();
         if (local.empty()) continue;
         const Mat4 model = r->transform().localToWorld();
+        // Beyond the level's shadow distance not even the ground below is looked for.
+        if (frame_.shadowDistance > 0.0f &&
+            glm::distance(Vec3(model[3]), frameCameraPos_) > frame_.shadowDistance + 5.0f)
+            continue;
         const Bounds world = local.transformed(model);
         const Vec3 centre = Vec3(model * Vec4(local.center(), 1.0f));
         // Footprint along the object's own horizontal axes, so a car's shadow turns with it.
@@ -435,7 +464,9 @@ void ForwardRenderer::drawBlobShadows(const std::vector<MeshRenderer*>& casters,
         }
         // Fainter and wider the higher the object is above the ground.
         const float height = std::max(0.0f, world.min.y - ground.y);
-        const float strength = r->blobShadowStrength * std::clamp(1.0f - height / 4.0f, 0.0f, 1.0f);
+        const float strength = r->blobShadowStrength *
+                               std::clamp(1.0f - height / 4.0f, 0.0f, 1.0f) *
+                               shadowFade(glm::distance(centre, frameCameraPos_));
         if (strength <= 0.01f) continue;
         const float spread = 1.0f + height * 0.15f;
         const float edge = std::clamp(r->blobShadowEdge, 0.0f, 0.95f);
@@ -609,7 +640,7 @@ void ForwardRenderer::drawParticles(const std::vector<ParticleEmitter*>& emitter
     }
     stats_.particles = count;
     if (!count) return;
-    const bool soft = useTarget_ && options.softParticles;
+    const bool soft = useTarget_ && frame_.softParticles;
     ShaderProgram& program = soft ? softParticle_ : particle_;
     program.use();
     ++stats_.shaderChanges;
@@ -647,16 +678,25 @@ void ForwardRenderer::drawParticles(const std::vector<ParticleEmitter*>& emitter
     glDisable(GL_BLEND);
 }
 
+float ForwardRenderer::shadowFade(float distance) const {
+    const float limit = frame_.shadowDistance;
+    if (limit <= 0.0f) return 1.0f;
+    // Over the last fifth of the distance the discs fade out instead of vanishing.
+    return std::clamp((limit - distance) / (0.2f * limit), 0.0f, 1.0f);
+}
+
 void ForwardRenderer::present(int width, int height) {
+    const int tw = target_.width(), th = target_.height();
+    const bool upscale = tw != width || th != height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    if (options.antiAliasing != AntiAliasing::EdgeSmoothing) {
-        // Multisampled (already resolved) or plain: a copy.
+    if (frame_.antiAliasing != AntiAliasing::EdgeSmoothing) {
+        // Multisampled (already resolved) or plain: a copy, filtered when it is upscaled.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         target_.bindResolved();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(0, 0, tw, th, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          upscale ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
@@ -664,13 +704,16 @@ void ForwardRenderer::present(int width, int height) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    edgeSmooth_.use();
+    // At a lower scale the smoothing is the upscale's own pass: it reads the small picture
+    // between its pixels, so the edges are smoothed for the cost of the copy it replaces.
+    ShaderProgram& pass = upscale ? edgeSmoothScaled_ : edgeSmooth_;
+    pass.use();
     ++stats_.shaderChanges;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target_.colourTexture());
-    glUniform1i(edgeSmooth_.location("uScene"), 0);
-    glUniform2f(edgeSmooth_.location("uTexel"), 1.0f / static_cast<float>(width),
-                1.0f / static_cast<float>(height));
+    glUniform1i(pass.location("uScene"), 0);
+    glUniform2f(pass.location("uTexel"), 1.0f / static_cast<float>(tw),
+                1.0f / static_cast<float>(th));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

@@ -80,9 +80,23 @@ class ForwardRenderer : public Renderer {
     void drawParticles(const std::vector<ParticleEmitter*>& emitters, const Mat4& view,
                        const Mat4& viewProj, const Vec3& cameraPos, const Lighting& light);
     void drawGizmos(const Mat4& viewProj);
-    // The scene target's colour into the window, smoothed or copied.
+    // The scene target's colour into the window (of the given size), smoothed or copied, and
+    // upscaled when the scene was drawn smaller.
     void present(int width, int height);
     bool smokeInWorld() const;
+    // This frame's effects: what the options allow, less what the quality level switches off.
+    void chooseFrameEffects();
+    // 1 near the camera, falling to 0 at the level's shadow distance.
+    float shadowFade(float distance) const;
+
+    // Metres past a switch distance before a mesh changes to the next of its stand-ins.
+    static constexpr float kLodMargin = 6.0f;
+    struct FrameEffects {
+        AntiAliasing antiAliasing = AntiAliasing::EdgeSmoothing;
+        bool softParticles = true, groundLights = true;
+        float renderScale = 1.0f, farDetail = 1.0f, shadowDistance = 0.0f;
+    };
+    FrameEffects frame_;
 
     void writeRequestedScreenshots();
 
@@ -106,7 +120,8 @@ class ForwardRenderer : public Renderer {
     LitProgram matte_, gloss_;
     LitProgram* activeLit_ = nullptr;
     unsigned boundTexture_ = ~0u;  // of the mesh draws, so an unchanged texture is not bound again
-    ShaderProgram sky_, sun_, shadow_, particle_, softParticle_, edgeSmooth_, line_;
+    ShaderProgram sky_, sun_, shadow_, particle_, softParticle_, edgeSmooth_, edgeSmoothScaled_,
+        line_;
     ShaderProgram groundLight_;
     std::unique_ptr<StreamBuffer> groundLightQuads_;
     std::vector<GroundLight*> groundLights_;

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <utility>
+
 #include "engine/scene/EnabledSet.h"
 #include "engine/scene/GameObject.h"
 
@@ -48,15 +50,34 @@ Bounds MeshRenderer::worldBounds() const {
     return mesh->bounds().transformed(transform().localToWorld());
 }
 
-Mesh* MeshRenderer::meshAt(float distance) const {
-    Mesh* best = mesh.get();
+namespace {
+// The mesh for `distance` and the distance it is drawn from (0 for the renderer's own mesh).
+std::pair<Mesh*, float> lodFor(const MeshRenderer& r, float distance) {
+    Mesh* best = r.mesh.get();
     float bestFrom = 0.0f;
-    for (const Lod& l : lods)
+    for (const MeshRenderer::Lod& l : r.lods)
         if (l.mesh && distance >= l.fromDistance && l.fromDistance >= bestFrom) {
             best = l.mesh.get();
             bestFrom = l.fromDistance;
         }
-    return best;
+    return {best, bestFrom};
+}
+}  // namespace
+
+Mesh* MeshRenderer::meshAt(float distance) const { return lodFor(*this, distance).first; }
+
+Mesh* MeshRenderer::meshAt(float distance, float margin) {
+    if (lods.empty()) return mesh.get();
+    // Coarser only once well past its switch going out, finer only once well inside going in.
+    const auto coarser = lodFor(*this, distance - margin);
+    const auto finer = lodFor(*this, distance + margin);
+    if (lodShownFrom_ < 0.0f || coarser.second > lodShownFrom_) {
+        lodShownFrom_ = lodShownFrom_ < 0.0f ? lodFor(*this, distance).second : coarser.second;
+    } else if (finer.second < lodShownFrom_) {
+        lodShownFrom_ = finer.second;
+    }
+    // The one drawn from that distance (the list may have changed since).
+    return lodFor(*this, lodShownFrom_).first;
 }
 
 }  // namespace engine

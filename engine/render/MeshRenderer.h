@@ -36,6 +36,9 @@ class MeshRenderer : public Component {
     std::vector<Lod> lods;
     // The mesh to draw at `distance`.
     Mesh* meshAt(float distance) const;
+    // The same with hysteresis: the mesh drawn last stays until the distance is `margin` m past
+    // a switch, so something hovering at a switch distance does not flicker between two meshes.
+    Mesh* meshAt(float distance, float margin);
 
     // A soft dark disc on the ground below the object: the cheap shadow of cars and props.
     bool castsBlobShadow = false;
@@ -63,6 +66,10 @@ class MeshRenderer : public Component {
     static const std::vector<MeshRenderer*>& enabled();
     void onEnable() override;
     void onDisable() override;
+
+  private:
+    // The switch distance of the mesh drawn last (0: `mesh` itself; < 0: none drawn yet).
+    float lodShownFrom_ = -1.0f;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/scene/Subsystem.h"
 
 namespace engine {
@@ -24,12 +25,15 @@ struct RenderStats {
     int groundLights = 0;
     int particles = 0;
     int gizmoLines = 0;
+    float renderScale = 1.0f;  // of the window's size, the 3D scene was drawn at
 };
 
 // How edges are smoothed: not at all, by a pass over the finished picture (cheap enough for a
 // software rasterizer), or by drawing multisampled (where a GPU does it in hardware).
 enum class AntiAliasing { Off, EdgeSmoothing, Multisample };
 
+// What the renderer may do on this device (and the developer switches allow); the quality level
+// then switches effects off and lowers the scale within that.
 struct RenderOptions {
     AntiAliasing antiAliasing = AntiAliasing::EdgeSmoothing;  // the renderer picks for its device
     bool softParticles = true;  // smoke fades where it meets the ground and walls
@@ -73,6 +77,8 @@ class Renderer : public Subsystem {
 
     const RenderStats& stats() const { return stats_; }
     RenderOptions options;
+    // The player's quality level (High until the host sets the stored one).
+    RenderQuality quality;
 
     // Finds the ground straight below `from` for blob shadows (the app wires a physics ray cast
     // that skips the caster's own colliders). Without one a shadow lies at its object's lowest

@@ -32,6 +32,14 @@ inline constexpr const char* kGhost = "Ghost";
 // The race camera's view: 0 chase, 1 far, 2 low. Absent reads as the chase.
 inline constexpr const char* kCameraView = "CameraView";
 
+// The picture quality: 0 Low, 1 Medium, 2 High, 3 Auto; absent or anything else reads as Auto.
+// The engine reads it every frame (engine::kQualityPrefsKey, the same literal).
+inline constexpr const char* kQuality = "Quality";
+inline constexpr int kQualityLow = 0;
+inline constexpr int kQualityMedium = 1;
+inline constexpr int kQualityHigh = 2;
+inline constexpr int kQualityAuto = 3;
+
 // The consent read of the start scene passes this; every other read passes 0.
 inline constexpr int kNpaNotChosen = -1;
 
@@ -60,7 +68,7 @@ inline const char* carSoldKey(int carIndex) {
 }
 
 // The whole table, for tools and checks that go over every key.
-inline constexpr std::array<const char*, 35> kAll = {kMoneyAmount,
+inline constexpr std::array<const char*, 36> kAll = {kMoneyAmount,
                                                      kGlobalDriftPoints,
                                                      kBestLevel[0],
                                                      kBestLevel[1],
@@ -94,6 +102,7 @@ inline constexpr std::array<const char*, 35> kAll = {kMoneyAmount,
                                                      kDriftAssist,
                                                      kControlsHintShown,
                                                      kGhost,
-                                                     kCameraView};
+                                                     kCameraView,
+                                                     kQuality};
 
 }  // namespace game::keys

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/driving/NitroTank.h"
 #include "touch/InputAxes.h"
-#include "touch/Keys.h"
+#include "touch/input/Keys.h"
 
 namespace game {
 

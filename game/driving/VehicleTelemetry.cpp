@@ -12,7 +12,7 @@
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 #include "game/driving/DisplayRounding.h"
-#include "touch/Keys.h"
+#include "touch/input/Keys.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleSound.h"
 #include "vehicle/VehicleTelemetryReadout.h"

@@ -76,7 +76,11 @@ TEST(StatsJson, EveryKeyInTheDocumentedOrder) {
     engine::RenderStats frame;
     frame.drawCalls = 10;
     frame.triangles = 3001;
-    for (int i = 0; i < 2; ++i) s.render.add(frame);  // a third frame drew nothing
+    for (float scale : {1.0f, 0.5f}) {  // a third frame drew nothing
+        frame.renderScale = scale;
+        s.render.add(frame);
+    }
+    s.quality = engine::QualityLevel::Auto;
     std::string json = app::statsJson(s, 4);
     const char* keys[] = {"frames",
                           "game_seconds",
@@ -101,7 +105,9 @@ TEST(StatsJson, EveryKeyInTheDocumentedOrder) {
     std::string pattern = "\\{";
     for (const char* k : keys)
         pattern += std::string(pattern.size() > 2 ? "," : "") + "\"" + k + "\":[0-9.]+";
-    pattern += "\\}";
+    pattern +=
+        ",\"quality\":\"(Low|Medium|High|Auto)\",\"render_scale_mean\":[0-9.]+"
+        ",\"render_scale_min\":[0-9.]+\\}";
     EXPECT_TRUE(std::regex_match(json, std::regex(pattern))) << json;
     EXPECT_NE(json.find("\"frame_wall_ms_max\":40.000"), std::string::npos) << json;
     EXPECT_NE(json.find("\"frame_ms_p50\":6.005"), std::string::npos) << json;
@@ -109,6 +115,10 @@ TEST(StatsJson, EveryKeyInTheDocumentedOrder) {
     // The renderer's counts are per frame.
     EXPECT_NE(json.find("\"draw_calls\":6.7,"), std::string::npos) << json;
     EXPECT_NE(json.find("\"triangles\":2001,"), std::string::npos) << json;
+    // The level of the last frame, and the mean and lowest scale the 3D view was drawn at.
+    EXPECT_NE(json.find("\"quality\":\"Auto\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"render_scale_mean\":0.750,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"render_scale_min\":0.500}"), std::string::npos) << json;
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // material shared with its garage counterpart.
 #include <gtest/gtest.h>
 
-#include "content/CarBodyMesh.h"
-#include "content/CarPaint.h"
-#include "content/RaceCars.h"
+#include "content/car/CarBodyMesh.h"
+#include "content/car/CarPaint.h"
+#include "content/race/RaceCars.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/content/ContentTestWorld.h"

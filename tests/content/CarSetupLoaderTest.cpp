@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/CarSetupLoader.h"
-#include "content/CarSetupWriter.h"
-#include "content/ContentError.h"
-#include "content/ContentPaths.h"
+#include "content/base/ContentError.h"
+#include "content/base/ContentPaths.h"
+#include "content/car/CarSetupLoader.h"
+#include "content/car/CarSetupWriter.h"
 #include "tests/support/CaseName.h"
 
 namespace {

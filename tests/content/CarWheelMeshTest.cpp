@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/CarWheelMesh.h"
+#include "content/car/CarWheelMesh.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "content/CenterLine.h"
+#include "content/track/CenterLine.h"
 
 namespace {
 

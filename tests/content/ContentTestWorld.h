@@ -8,7 +8,7 @@
 #include <string>
 
 #include "adnet/AdRuntime.h"
-#include "content/RaceContent.h"
+#include "content/car/RaceContent.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"

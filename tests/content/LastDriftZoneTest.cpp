@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "content/TrackLoader.h"
-#include "content/TrackVolumes.h"
+#include "content/track/TrackLoader.h"
+#include "content/track/TrackVolumes.h"
 #include "tests/content/ContentTestWorld.h"
 
 namespace {

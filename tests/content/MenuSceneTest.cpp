@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "content/CarPaint.h"
-#include "content/MenuScene.h"
-#include "content/MenuShowroom.h"
-#include "content/RaceCars.h"
-#include "content/RaceScene.h"
-#include "content/TrackMapTexture.h"
+#include "content/car/CarPaint.h"
+#include "content/menu/MenuScene.h"
+#include "content/menu/MenuShowroom.h"
+#include "content/race/RaceCars.h"
+#include "content/race/RaceScene.h"
+#include "content/track/TrackMapTexture.h"
 #include "engine/input/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -21,7 +21,7 @@
 #include "game/paint/ColorPicker.h"
 #include "game/paint/UiCarCustomization.h"
 #include "tests/content/ContentTestWorld.h"
-#include "touch/ControlBindings.h"
+#include "touch/input/ControlBindings.h"
 
 namespace contenttest {
 namespace {
@@ -78,6 +78,15 @@ std::vector<std::string> menuNames() {
                                   "ButtonAssistNormal",
                                   "ButtonAssistStrong",
                                   "ButtonControlsHelp",
+                                  "ButtonDisplaySettings",
+                                  "DisplaySettingsCanvas",
+                                  "ButtonQualityLow",
+                                  "ButtonQualityMedium",
+                                  "ButtonQualityHigh",
+                                  "ButtonQualityAuto",
+                                  "ButtonCloseDisplay",
+                                  "TextQualityInfo",
+                                  "TextQualityScale",
                                   "ControlsHelpCanvas",
                                   "ButtonColorRed",
                                   "ButtonColorGreen",
@@ -272,6 +281,40 @@ TEST_F(MenuScene, TheTouchLayoutEditorsBarLeavesThePauseButtonInSight) {
     }
     engine::Screen::setSafeInsets({});
     engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+// Settings -> Display: the level is stored as it is tapped, its button lit and what it switches
+// off said; Back closes the page before the settings.
+TEST_F(MenuScene, TheDisplayPageStoresTheQualityLevelAndSaysWhatItSwitchesOff) {
+    store("SmokeCanvasInt", 1);
+    openMenu();
+    find("ButtonSettings").getComponent<engine::Button>()->click();
+    find("ButtonDisplaySettings").getComponent<engine::Button>()->click();
+    frame();
+    ASSERT_TRUE(find("DisplaySettingsCanvas").activeInHierarchy());
+    auto info = [&] { return find("TextQualityInfo").getComponent<engine::Text>()->text; };
+    EXPECT_NE(info().find("size moves"), std::string::npos) << info();  // absent reads as Auto
+    struct Case {
+        const char* button;
+        int stored;
+        const char* says;
+    };
+    for (const Case& c : {Case{"ButtonQualityLow", 0, "Off: edge smoothing"},
+                          Case{"ButtonQualityMedium", 1, "three quarters"},
+                          Case{"ButtonQualityHigh", 2, "every effect on"},
+                          Case{"ButtonQualityAuto", 3, "size moves"}}) {
+        SCOPED_TRACE(c.button);
+        find(c.button).getComponent<engine::Button>()->click();
+        frame();
+        EXPECT_EQ(stored("Quality"), c.stored);
+        EXPECT_NE(info().find(c.says), std::string::npos) << info();
+        EXPECT_EQ(find(c.button).getComponent<engine::Button>()->color,
+                  engine::Color(1.0f, 0.48f, 0.07f, 1.0f));
+    }
+    find("ButtonCloseDisplay").getComponent<engine::Button>()->click();
+    frame();
+    EXPECT_FALSE(find("DisplaySettingsCanvas").activeInHierarchy());
+    EXPECT_TRUE(find("SettingsCanvas").activeInHierarchy());
 }
 
 TEST_F(MenuScene, TheTrackMapsDrawTheirCentreLineAndStart) {

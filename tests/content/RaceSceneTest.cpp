@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "content/PracticePad.h"
-#include "content/RaceCars.h"
-#include "content/RaceScene.h"
-#include "content/Scenes.h"
-#include "content/TrackBuilder.h"
-#include "content/TrackInfo.h"
+#include "content/race/RaceCars.h"
+#include "content/race/RaceScene.h"
+#include "content/start/Scenes.h"
+#include "content/track/PracticePad.h"
+#include "content/track/TrackBuilder.h"
+#include "content/track/TrackInfo.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "content/ContentPaths.h"
-#include "content/Scenes.h"
+#include "content/base/ContentPaths.h"
+#include "content/start/Scenes.h"
 #include "engine/ui/Button.h"
 #include "tests/content/ContentTestWorld.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the content folder in which one file can be spoilt; DRIFT_CONTENT_DIR points at it.
+// A copy of the data folder in which one file can be spoilt; DRIFT_CONTENT_DIR points at it.
 class SpoiltContent : public ::testing::Test {
   protected:
     SpoiltContent()

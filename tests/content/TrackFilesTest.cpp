@@ -5,8 +5,8 @@
 #include <cmath>
 #include <set>
 
-#include "content/ContentPaths.h"
-#include "content/TrackLoader.h"
+#include "content/base/ContentPaths.h"
+#include "content/track/TrackLoader.h"
 #include "tests/content/ContentTestWorld.h"
 #include "tests/support/CaseName.h"
 

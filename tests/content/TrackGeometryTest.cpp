@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/RoadMeshes.h"
-#include "content/TrackProps.h"
-#include "content/TrackTerrain.h"
-#include "content/TrackVolumes.h"
+#include "content/track/RoadMeshes.h"
+#include "content/track/TrackProps.h"
+#include "content/track/TrackTerrain.h"
+#include "content/track/TrackVolumes.h"
 #include "tests/content/ContentTestWorld.h"
 #include "tests/support/CaseName.h"
 

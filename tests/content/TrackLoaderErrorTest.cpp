@@ -7,10 +7,10 @@
 #include <fstream>
 #include <functional>
 
-#include "content/ContentError.h"
-#include "content/ContentPaths.h"
-#include "content/PracticePad.h"
-#include "content/TrackLoader.h"
+#include "content/base/ContentError.h"
+#include "content/base/ContentPaths.h"
+#include "content/track/PracticePad.h"
+#include "content/track/TrackLoader.h"
 #include "tests/support/CaseName.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // scoring while the car is inside them.
 #include <gtest/gtest.h>
 
-#include "content/RaceScene.h"
-#include "content/TrackBuilder.h"
-#include "content/TrackVolumes.h"
+#include "content/race/RaceScene.h"
+#include "content/track/TrackBuilder.h"
+#include "content/track/TrackVolumes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "tests/support/LogCapture.h"
-#include "touch/ControlBindings.h"
+#include "touch/input/ControlBindings.h"
 
 using engine::GamepadButton;
 using engine::Key;

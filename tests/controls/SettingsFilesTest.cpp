@@ -15,8 +15,8 @@
 #include <string>
 
 #include "tests/support/LogCapture.h"
-#include "touch/ControlBindings.h"
 #include "touch/TouchLayoutStore.h"
+#include "touch/input/ControlBindings.h"
 
 using touch::Action;
 using touch::ControlBindings;

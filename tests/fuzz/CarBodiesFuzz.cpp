@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "content/CarBodyMesh.h"
-#include "content/CarBodyStyle.h"
-#include "content/ContentError.h"
-#include "content/JsonFile.h"
+#include "content/base/ContentError.h"
+#include "content/base/JsonFile.h"
+#include "content/car/CarBodyMesh.h"
+#include "content/car/CarBodyStyle.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "content/CarSetupLoader.h"
-#include "content/ContentError.h"
+#include "content/base/ContentError.h"
+#include "content/car/CarSetupLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

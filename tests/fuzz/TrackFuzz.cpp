@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "content/ContentError.h"
-#include "content/JsonFile.h"
-#include "content/TrackLoader.h"
+#include "content/base/ContentError.h"
+#include "content/base/JsonFile.h"
+#include "content/track/TrackLoader.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -262,3 +262,31 @@ TEST_F(ScreenshotTest, GlesContextRunsTheSameShaders) {
     ASSERT_TRUE(GraphicsDevice::gles());
     checkLitScene(frame());
 }
+
+// Every level draws the same picture into the whole window: the lower ones draw the 3D scene
+// smaller and upscale it, so flat colours stay where they were and only edges soften.
+TEST_F(ScreenshotTest, EveryQualityLevelFillsTheWindowWithTheSameScene) {
+    struct Case {
+        QualityLevel level;
+        float scale;
+    };
+    for (const Case& c : {Case{QualityLevel::High, 1.0f}, Case{QualityLevel::Medium, 0.75f},
+                          Case{QualityLevel::Low, 0.5f}, Case{QualityLevel::Auto, 1.0f}}) {
+        SCOPED_TRACE(qualityLevelName(c.level));
+        renderer->quality.setLevel(c.level);
+        ImageRgba img = frame();
+        ASSERT_EQ(img.width, kWidth);
+        ASSERT_EQ(img.height, kHeight);
+        checkLitScene(img);
+        EXPECT_FLOAT_EQ(renderer->stats().renderScale, c.scale);
+    }
+}
+
+// Auto lowers the scale for slow frames and the next frame is drawn at it.
+TEST_F(ScreenshotTest, AutoDrawsAtTheScaleItChose) {
+    renderer->quality.setLevel(QualityLevel::Auto);
+    for (int i = 0; i < AutoRenderScale::kWindow; ++i) renderer->quality.frameTime(20.0);
+    ASSERT_FLOAT_EQ(renderer->quality.renderScale(), 0.875f);
+    checkLitScene(frame());
+    EXPECT_FLOAT_EQ(renderer->stats().renderScale, 0.875f);
+}

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/DrivingBot.h"
-#include "content/RaceScene.h"
+#include "content/race/RaceScene.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/content/ContentTestWorld.h"
 

@@ -2,7 +2,7 @@
 // drift log, and the numbers its rows show, add up to the run's points that the finish paid out.
 #include <string>
 
-#include "content/RaceFeedback.h"
+#include "content/race/RaceFeedback.h"
 #include "engine/ui/Text.h"
 #include "tests/runs/BotRun.h"
 

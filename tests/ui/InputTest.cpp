@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "touch/Keys.h"
+#include "touch/input/Keys.h"
 
 using engine::Input;
 using engine::Key;

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "content/CarSetupLoader.h"
+#include "content/car/CarSetupLoader.h"
 
 namespace vehicle_test {
 
 inline std::string carPath(int number) {
     char name[32];
-    std::snprintf(name, sizeof name, "/content/cars/car%02d.json", number);
+    std::snprintf(name, sizeof name, "/data/cars/car%02d.json", number);
     return std::string(DRIFT_SOURCE_DIR) + name;
 }
 

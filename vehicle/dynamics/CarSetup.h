@@ -1,5 +1,5 @@
 #pragma once
-// Everything that makes one car drive as it does, as plain data (loaded from content/cars/*.json).
+// Everything that makes one car drive as it does, as plain data (loaded from data/cars/*.json).
 // Lengths in metres, masses in kg, torques in N·m, angles in degrees unless a name says otherwise.
 #include <string>
 #include <vector>

@@ -1,3 +1,3 @@
 // Game code that reaches into the scenes above it.
-#include "content/RaceHud.h"
+#include "content/race/RaceHud.h"
 #include "game/race/GameController.h"

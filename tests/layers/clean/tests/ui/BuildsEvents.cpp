@@ -1,4 +1,4 @@
 // An engine suite may build the library's own event types.
 #include <SDL.h>
 
-#include "content/RaceHud.h"
+#include "content/race/RaceHud.h"

@@ -1,0 +1,38 @@
+#pragma once
+// The settings' display page: the picture-quality level (Low, Medium, High, Auto) with what the
+// chosen one switches off, and the scale the 3D view is drawn at right now (Auto moves it).
+// The choice is stored at once (prefs key "Quality") and the next frame is drawn at it.
+//
+// Objects for scripts: canvas "DisplaySettingsCanvas"; buttons "ButtonQualityLow",
+// "ButtonQualityMedium", "ButtonQualityHigh", "ButtonQualityAuto", "ButtonCloseDisplay"; labels
+// "TextQualityInfo" (what the level switches off) and "TextQualityScale".
+#include <string>
+
+#include "engine/render/QualityLevel.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace content {
+
+class DisplaySettingsPage : public engine::Component {
+  public:
+    // Builds the page (inactive) in `scene`.
+    static DisplaySettingsPage& build(engine::Scene& scene);
+
+    void open();
+    void close();
+    void update() override;
+
+    // What a level switches off, as the page and docs/performance.md say it.
+    static std::string levelSummary(engine::QualityLevel level);
+
+  private:
+    engine::Ref<engine::Text> info_, scale_;
+};
+
+}  // namespace content

@@ -1,0 +1,252 @@
+#include "content/race/RaceFeedback.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "content/race/RaceHud.h"
+#include "content/track/PracticePad.h"
+#include "content/track/TrackBuilder.h"
+#include "content/track/TrackInfo.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/PrefsKeys.h"
+#include "game/core/PrefsStore.h"
+#include "game/race/GameController.h"
+#include "vehicle/VehicleController.h"
+
+namespace content {
+
+using game::DriftLog;
+
+std::string RaceFeedback::popupLabel(const DriftLog::Drift& drift) {
+    return "+" + std::to_string(drift.points) + "  TIER " + std::to_string(drift.bestTier);
+}
+
+std::string RaceFeedback::bannerLabel(int zone, int zones) {
+    return "DRIFT ZONE " + std::to_string(zone + 1) + "/" + std::to_string(zones);
+}
+
+void RaceFeedback::start() {
+    track_ = TrackInfo::active();
+    zones_.clear();
+    if (track_) {
+        if (engine::Transform* root = track_->transform().find(TrackBuilder::kDriftZones))
+            for (engine::Transform* z : root->children()) zones_.push_back(&z->gameObject());
+        trackNameText->text = track_->data().name;
+    }
+    // The practice pad's zones can be driven in any order, so its messages name no zone: one
+    // "DRIFT ZONE" banner and a pop-up per drift, as on the tracks.
+    practice_ = !track_ && engine::World::current().findActive(PracticePad::kObjectName);
+    if (practice_) trackNameText->text = practiceName;
+    // The practice pad has no line from a start to a finish: a bar that never fills says nothing.
+    if (engine::Transform* bar = progressFill ? progressFill->transform().parent() : nullptr)
+        bar->gameObject().setActive(track_ != nullptr);
+    // Nor money for a run that pays nothing.
+    if (runMoney) runMoney->setActive(!practice_);
+    log_.reset(practice_ ? 1 : static_cast<int>(zones_.size()));
+    const int level = game::PrefsStore::ReadInt(game::keys::kLevelActual);
+    bestBefore_ =
+        level >= 0 && level < static_cast<int>(game::keys::kBestLevel.size())
+            ? game::PrefsStore::ReadInt(game::keys::kBestLevel[static_cast<size_t>(level)])
+            : 0;
+    lastPoints_ = 0;
+    nameTimer_ = track_ || practice_ ? kTrackNameSeconds : 0.0f;
+    trackName->setActive(nameTimer_ > 0.0f);
+    zoneBanner->setActive(false);
+    popup->setActive(false);
+    newBest->setActive(false);
+}
+
+// The zone being scored: the first whose volumes are not all switched off yet (each volume goes
+// off once the car has left it).
+int RaceFeedback::currentZone() const {
+    for (size_t i = 0; i < zones_.size(); ++i)
+        for (engine::Transform* v : zones_[i]->transform().children())
+            if (v->gameObject().activeSelf()) return static_cast<int>(i);
+    return static_cast<int>(zones_.size()) - 1;
+}
+
+void RaceFeedback::updateProgress() {
+    if (!track_ || !controller->target) return;
+    const TrackData& t = track_->data();
+    const engine::Vec3 p = controller->target->transform().position();
+    const auto hit =
+        havePosition_ ? t.centerLine().project(p, lastAlong_, 60.0f) : t.centerLine().project(p);
+    lastAlong_ = hit.distance;
+    float run = t.centerLine().routeDistance(t.start, hit.distance);
+    // Waiting behind the start line of a circuit reads as the end of the lap: not yet.
+    if (run > t.runLength() || (progress_ < 0.5f && run > 0.9f * t.runLength())) run = 0.0f;
+    progress_ = std::clamp(run / std::max(t.runLength(), 1.0f), 0.0f, 1.0f);
+    engine::RectTransform* rt = progressFill->gameObject().getComponent<engine::RectTransform>();
+    if (rt) rt->sizeDelta.x = progressWidth * progress_;
+    if (havePosition_) {
+        const engine::Vec3 d = p - lastPosition_;
+        distance_ += std::sqrt(d.x * d.x + d.z * d.z);
+    }
+    lastPosition_ = p;
+    havePosition_ = true;
+}
+
+void RaceFeedback::placeGauges() {
+    const int layout = engine::Screen::height() > engine::Screen::width() ? 1 : 0;
+    // On a tall screen the controls fill the bottom of it: the banner, the pop-up and the track's
+    // name go above them instead of between them.
+    placeMessages(layout == 1 ? kPortraitFeedbackLift : liftOverControls());
+    if (layout == layout_ || !tachometer) return;
+    layout_ = layout;
+    auto* rt = tachometer->getComponent<engine::RectTransform>();
+    if (!rt) return;
+    const engine::Vec2 size = rt->sizeDelta;
+    if (layout == 1)
+        rt->place({1.0f, 1.0f}, {-16.0f, -124.0f}, size);
+    else
+        rt->place({1.0f, 0.5f}, RaceHud::kTachometerLandscapeOffset, size);
+}
+
+void RaceFeedback::placeMessages(float lift) {
+    if (lift == lift_) return;
+    lift_ = lift;
+    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
+                             std::pair{trackName.get(), kPopupY}})
+        if (auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr)
+            r->anchoredPosition.y = y + lift;
+}
+
+// Between the two groups of controls there is room on a wide screen; on a squarish one the
+// thumb-sized buttons meet in the middle of the bottom edge, and the messages go up over them.
+float RaceFeedback::liftOverControls() const {
+    constexpr float kClearancePixels = 8.0f;
+    std::vector<engine::Rect> places;  // where the messages sit at the bottom edge
+    float pixelsPerUnit = 0.0f;
+    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
+                             std::pair{trackName.get(), kPopupY}}) {
+        auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr;
+        if (!r) continue;
+        const float now = r->anchoredPosition.y;
+        r->anchoredPosition.y = y;
+        places.push_back(r->screenRect());
+        r->anchoredPosition.y = now;
+        if (r->sizeDelta.y > 0.0f) pixelsPerUnit = places.back().height / r->sizeDelta.y;
+    }
+    bool crowded = false;
+    float controlsTop = 0.0f;
+    for (const engine::Ref<engine::GameObject>& ref : controlSets) {
+        const engine::GameObject* set = ref.get();
+        if (!set || !set->activeInHierarchy()) continue;
+        for (const engine::Transform* child : set->transform().children()) {
+            const auto* r = child->gameObject().getComponent<engine::RectTransform>();
+            if (!r || !child->gameObject().activeInHierarchy()) continue;
+            const engine::Rect control = r->screenRect();
+            controlsTop = std::max(controlsTop, control.yMax());
+            for (const engine::Rect& place : places) crowded = crowded || place.overlaps(control);
+        }
+    }
+    if (!crowded || pixelsPerUnit <= 0.0f) return 0.0f;
+    float lowest = places.front().y;
+    for (const engine::Rect& place : places) lowest = std::min(lowest, place.y);
+    return std::max(0.0f, (controlsTop + kClearancePixels - lowest) / pixelsPerUnit);
+}
+
+void RaceFeedback::lateUpdate() {
+    placeGauges();
+    if (finishShown_) return;
+    const float dt = engine::Time::deltaTime();
+    const float wall = engine::Time::unscaledDeltaTime();
+    updateProgress();
+
+    const bool armed = game::PrefsStore::ReadInt(game::keys::kDriftPointsReady) == 1;
+    const int points = game::PrefsStore::ReadInt(game::keys::kPuntosGanados);
+    const int gained = std::max(points - lastPoints_, 0);
+    lastPoints_ = points;
+    const int zone = !armed ? -1 : practice_ ? 0 : currentZone();
+    float angle = 0.0f, kmh = 0.0f;
+    if (controller->target) {
+        angle = controller->target->speedAngle();
+        kmh = std::abs(controller->target->speed()) * 3.6f;
+    }
+    if (auto ended = log_.frame(dt, zone, gained, angle, kmh, distance_)) {
+        popupText->text = popupLabel(*ended);
+        popup->setActive(true);
+        popupTimer_ = kPopupSeconds;
+    }
+
+    zoneBanner->setActive(armed && zone >= 0);
+    if (armed && zone >= 0)
+        zoneBannerText->text = practice_ ? std::string(kPracticeBanner)
+                                         : bannerLabel(zone, static_cast<int>(zones_.size()));
+    if (popupTimer_ > 0.0f) {
+        popupTimer_ -= wall;
+        if (popupTimer_ <= 0.0f) popup->setActive(false);
+    }
+    if (nameTimer_ > 0.0f) {
+        nameTimer_ -= wall;
+        if (nameTimer_ <= 0.0f) trackName->setActive(false);
+    }
+    if (finishCanvas->activeSelf()) showFinish();
+}
+
+void RaceFeedback::showFinish() {
+    finishShown_ = true;
+    log_.close();
+    zoneBanner->setActive(false);
+    popup->setActive(false);
+    trackName->setActive(false);
+    const int points = game::PrefsStore::ReadInt(game::keys::kPuntosGanados);
+    newBest->setActive(points > bestBefore_);
+
+    const auto& zones = log_.zones();
+    float longestZone = 0.0f;
+    for (const auto& z : zones) {
+        float sum = 0.0f;
+        for (float s : z.tierSeconds) sum += s;
+        longestZone = std::max(longestZone, sum);
+    }
+    for (size_t i = 0; i < zoneRows.size(); ++i) {
+        ZoneRow& row = zoneRows[i];
+        row.row->setActive(i < zones.size());
+        if (i >= zones.size()) continue;
+        float x = 0.0f;
+        for (int k = 0; k < DriftLog::kTiers; ++k) {
+            const float w =
+                longestZone > 0.0f ? barWidth * zones[i].tierSeconds[k] / longestZone : 0.0f;
+            auto* rt = row.tiers[k]->gameObject().getComponent<engine::RectTransform>();
+            rt->anchoredPosition.x = x;
+            rt->sizeDelta.x = w;
+            row.tiers[k]->gameObject().setActive(w > 0.5f);
+            x += w;
+        }
+        row.points->text = std::to_string(zones[i].points);
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "Best angle %d\u00ba",
+                  static_cast<int>(std::lround(log_.bestAngle())));
+    bestAngleText->text = buf;
+    std::snprintf(buf, sizeof buf, "Longest drift %.1f s", log_.longestDrift());
+    longestDriftText->text = buf;
+
+    // The chart: speed as columns, angle as marks, over the distance driven.
+    const auto& samples = log_.samples();
+    const size_t columns = speedColumns.size();
+    float topSpeed = 1.0f;
+    for (const auto& s : samples) topSpeed = std::max(topSpeed, s.kmh);
+    for (size_t c = 0; c < columns; ++c) {
+        const bool have = !samples.empty();
+        const size_t at = have ? std::min(samples.size() - 1, c * samples.size() / columns) : 0;
+        const float speed = have ? samples[at].kmh / topSpeed : 0.0f;
+        const float angle = have ? std::min(samples[at].angle, 90.0f) / 90.0f : 0.0f;
+        auto* sr = speedColumns[c]->gameObject().getComponent<engine::RectTransform>();
+        sr->sizeDelta.y = std::max(1.0f, chartHeight * speed);
+        auto* ar = angleMarks[c]->gameObject().getComponent<engine::RectTransform>();
+        ar->anchoredPosition.y = chartHeight * angle;
+        angleMarks[c]->gameObject().setActive(have && samples.size() > 1);
+        speedColumns[c]->gameObject().setActive(have && samples.size() > 1);
+    }
+}
+
+}  // namespace content

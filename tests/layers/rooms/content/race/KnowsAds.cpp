@@ -1,0 +1,2 @@
+// The race and the ads rooms sit side by side.
+#include "content/ads/HouseAds.h"

@@ -1,0 +1,2 @@
+// A track piece that reaches up into the race room.
+#include "content/race/RaceHud.h"
