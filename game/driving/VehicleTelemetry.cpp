@@ -55,7 +55,6 @@ void VehicleTelemetry::onEnable() {
 void VehicleTelemetry::start() {
     // A run that ended inside a zone left scoring armed; this run starts disarmed.
     PrefsStore::WriteInt(keys::kDriftPointsReady, 0);
-    stepsSeen_ = engine::World::current().clock.fixedSteps;
 }
 
 vehicle::VehicleSound* VehicleTelemetry::soundOfTarget() const {
@@ -83,22 +82,10 @@ void VehicleTelemetry::update() {
     }
 
     // While game time stands still (the pause, the end screens, an interstitial) the car's last
-    // speed and angle stay as they were; paying them every frame would pay for waiting.
-    const engine::World::Clock& clock = engine::World::current().clock;
-    const uint64_t steps = clock.fixedSteps - stepsSeen_;
-    stepsSeen_ = clock.fixedSteps;
-    const uint64_t times = scoreEveryStep ? steps : (clock.deltaTime > 0.0f ? 1 : 0);
-    if (times > 0 && PrefsStore::ReadInt(keys::kDriftPointsReady) == 1) {
-        for (const DriftTier& tier : kTiers) {
-            if (kmh >= kMinScoringKmh &&
-                (angle >= tier.positiveFrom || angle <= tier.negativeFrom)) {
-                for (uint64_t i = 0; i < times; ++i)
-                    ganaPuntos = addClamped(ganaPuntos, tier.points);
-                ganaPuntosText->text = std::to_string(ganaPuntos);
-            }
-        }
-    }
-
+    // speed and angle stay as they were; paying them every frame would pay for waiting. A replay
+    // watched fast scores in fixedUpdate instead, once per physics step with that step's speed and
+    // angle, as the run scored them frame by frame.
+    if (!scoreEveryStep && engine::World::current().clock.deltaTime > 0.0f) score(kmh, angle);
     PrefsStore::WriteInt(keys::kPuntosGanados, ganaPuntos);
 
     // What the finish will pay for this run: one unit per five points.
@@ -115,6 +102,23 @@ void VehicleTelemetry::update() {
                                                               : DataMode::TireSlipAndForce;
         else
             show = !show;
+    }
+}
+
+void VehicleTelemetry::fixedUpdate() {
+    updateNeedle();
+    if (!scoreEveryStep || !target) return;
+    score(std::abs(roundHalfEven(target->speed() * kKmhPerMs)),
+          roundHalfEven(target->speedAngle()));
+}
+
+void VehicleTelemetry::score(int32_t kmh, int32_t angle) {
+    if (PrefsStore::ReadInt(keys::kDriftPointsReady) != 1) return;
+    for (const DriftTier& tier : kTiers) {
+        if (kmh >= kMinScoringKmh && (angle >= tier.positiveFrom || angle <= tier.negativeFrom)) {
+            ganaPuntos = addClamped(ganaPuntos, tier.points);
+            ganaPuntosText->text = std::to_string(ganaPuntos);
+        }
     }
 }
 

@@ -53,12 +53,13 @@ class VehicleTelemetry : public engine::Component {
     void onEnable() override;
     void start() override;
     void update() override;
-    void fixedUpdate() override { updateNeedle(); }
+    void fixedUpdate() override;
     void onGui(engine::GuiPass& pass) override;
 
     // Turns the needle to the car's engine speed: 140 degrees at 0 rpm, -32.75 at 7600 rpm,
     // linear in between and beyond.
     void updateNeedle();
+    void score(int32_t kmh, int32_t angle);
 
     int32_t points() const { return ganaPuntos; }
     const std::string& telemetryText() const { return m_telemetryText; }
@@ -74,7 +75,6 @@ class VehicleTelemetry : public engine::Component {
 
     std::string m_telemetryText;
     engine::GuiStyle m_style;
-    uint64_t stepsSeen_ = 0;  // the world's physics steps counted up to the last frame
 };
 
 }  // namespace game
