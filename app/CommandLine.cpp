@@ -50,7 +50,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!needValue(a, o.dataDir)) return r;
             if (o.dataDir.empty()) return r.error = "--data-dir needs a non-empty directory", r;
         } else if (o.saveCommand) {
-            if (a.rfind("--", 0) == 0) return r.error = "unknown option for save: " + a, r;
+            if (a.rfind("--", 0) == 0 && a != "--force")
+                return r.error = "unknown option for save: " + a, r;
             o.saveArgs.push_back(a);
         } else if (o.prefsCommand) {
             if (a.rfind("--", 0) == 0) return r.error = "unknown option for prefs: " + a, r;
@@ -115,8 +116,10 @@ usage:
   drift replay FILE --headless --verify re-drive it and check every recorded state: exit 0 all
                                         match, 1 at the first difference (tick and field named),
                                         2 a bad file or one of another physics format
-  drift save [--data-dir DIR] export FILE | import FILE   copy saved progress out to a new FILE /
-                                        check FILE and put it in place (the old one becomes a backup)
+  drift save [--data-dir DIR] export FILE | import FILE [--force]   copy saved progress out to a
+                                        new FILE / check FILE and put it in place (the old one
+                                        becomes a backup; --force: even when it keeps none of the
+                                        keys saved now)
 
 options:
   --data-dir DIR    where saved progress lives (created if missing)

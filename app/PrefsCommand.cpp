@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsValues.h"
 
 namespace app {
 namespace {
@@ -14,12 +16,7 @@ bool parseInt32(const std::string& s, int32_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && !s.empty();
 }
-bool validKey(const std::string& k) {
-    if (k.empty() || k.size() > 128) return false;
-    for (unsigned char c : k)
-        if (c < 0x21 || c > 0x7e) return false;
-    return true;
-}
+bool validKey(const std::string& k) { return engine::isValidPrefsKey(k); }
 }  // namespace
 
 int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& args,
@@ -34,12 +31,12 @@ int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& 
         std::string key = a.substr(0, eq), value = a.substr(eq + 1);
         int32_t v = 0;
         if (!validKey(key)) {
-            err << "drift prefs: bad key in \"" << a << "\"\n";
+            err << "drift prefs: bad key in \"" << engine::printable(a) << "\"\n";
             return 2;
         }
         if (!parseInt32(value, v)) {
-            err << "drift prefs: \"" << value << "\" is not a 32-bit integer (in \"" << a
-                << "\")\n";
+            err << "drift prefs: \"" << engine::printable(value)
+                << "\" is not a 32-bit integer (in \"" << engine::printable(a) << "\")\n";
             return 2;
         }
         writes.emplace_back(key, v);
@@ -53,7 +50,7 @@ int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& 
         return 2;
     }
     if (args.size() == 1 && !anyAssignment && !validKey(args[0])) {
-        err << "drift prefs: bad key \"" << args[0] << "\"\n";
+        err << "drift prefs: bad key \"" << engine::printable(args[0]) << "\"\n";
         return 2;
     }
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/prefs/Prefs.h"
+#include "engine/core/RegularFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
-#include "game/core/PrefsKeys.h"
 #include "game/driving/VehicleNitro.h"
+#include "game/driving/VehicleTelemetry.h"
 #include "vehicle/VehicleController.h"
 
 namespace app {
@@ -26,6 +26,8 @@ vehicle::VehicleController* activeCar() {
 }  // namespace
 
 std::string RaceTrace::open(const std::string& path) {
+    if (std::string err = engine::checkOutputFile(path); !err.empty())
+        return "cannot write the trace file: " + err;
     out_.open(path, std::ios::out | std::ios::trunc);
     if (!out_) return "cannot write the trace file " + path;
     out_ << kHeader << "\n";
@@ -45,7 +47,13 @@ void RaceTrace::endFrame() {
     float nitro = 0.0f;
     if (auto* n = car->gameObject().getComponent<game::VehicleNitro>())
         nitro = n->boosting() ? 1.0f : 0.0f;
-    engine::Prefs& prefs = engine::Prefs::current();
+    // The run's own score, as the driving display counted it this frame.
+    game::VehicleTelemetry::FrameScore score;
+    int points = 0;
+    if (const auto* t = car->gameObject().getComponent<game::VehicleTelemetry>()) {
+        score = t->lastScore();
+        points = t->points();
+    }
     char line[512];
     // snprintf with %f follows the C locale unless the program changed it, and this one never does.
     std::snprintf(
@@ -54,8 +62,7 @@ void RaceTrace::endFrame() {
         static_cast<unsigned long long>(world.clock.frameCount), world.clock.time, p.x, p.y, p.z,
         std::fabs(m.speed()) * 3.6f, m.speedAngle(), m.yawRate() * 57.29578f, c.steer, c.throttle,
         c.brake, c.handbrake, nitro, m.drivetrain().gear(), m.drivetrain().engineRpm(),
-        prefs.readInt(game::keys::kDriftPointsReady, 0),
-        prefs.readInt(game::keys::kPuntosGanados, 0));
+        score.armed ? 1 : 0, points);
     out_ << line;
     out_.flush();
 }

@@ -7,6 +7,7 @@
 #include "content/race/RaceCars.h"
 #include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
+#include "engine/core/Printable.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefsKeys.h"
 #include "game/replay/ReplayCodec.h"
@@ -28,7 +29,8 @@ int runReplayCommand(const Options& o, std::ostream& out, std::ostream& err) {
     const std::string& file = o.replayPath;
     game::ReplayDecodeResult decoded = game::ReplayCodec::decodeFile(file);
     if (decoded.status != game::ReplayDecodeResult::Status::Ok) {
-        err << "drift: " << file << ": " << decoded.error << "\n";
+        err << "drift: " << engine::printable(file) << ": " << engine::printable(decoded.error)
+            << "\n";
         return 2;
     }
     const game::RunRecording& run = decoded.run;

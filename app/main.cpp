@@ -1,10 +1,7 @@
 // drift: play the game, run a script, or read and write saved progress.
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "adnet/AdRuntime.h"
 #include "app/CommandLine.h"
@@ -20,6 +17,8 @@
 #include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
+#include "engine/core/RegularFile.h"
 #include "engine/prefs/Prefs.h"
 #include "game/replay/ReplayStore.h"
 #include "touch/TouchLayoutStore.h"
@@ -28,10 +27,19 @@
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;  // the signal that asked us to stop, or 0
-void onSignal(int sig) { g_stop = sig; }
+// The first signal asks for the normal shutdown, which saves everything; a second one ends the
+// program at once, whatever it is waiting on.
+void onSignal(int sig) {
+    if (g_stop) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        return;
+    }
+    g_stop = sig;
+}
 
 int fail(const std::string& message, int status = 2) {
-    std::cerr << "drift: " << message << "\n";
+    std::cerr << "drift: " << engine::printable(message) << "\n";
     return status;
 }
 }  // namespace
@@ -60,15 +68,14 @@ int run(int argc, char** argv) {
 
     app::ParsedScript script;
     if (!o.scriptPath.empty()) {
-        // A folder opens as a stream that reads as empty: it would run as a script that passes.
-        std::error_code ec;
-        if (std::filesystem::is_directory(o.scriptPath, ec))
-            return fail("cannot read script " + o.scriptPath + ": it is a folder");
-        std::ifstream in(o.scriptPath);
-        if (!in) return fail("cannot read script " + o.scriptPath);
-        std::stringstream text;
-        text << in.rdbuf();
-        script = app::parseScript(text.str());
+        // A folder would read as an empty script that passes, a pipe would wait for ever.
+        constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+        const engine::RegularFileRead text = engine::readRegularFile(o.scriptPath, kMaxScriptBytes);
+        if (text.status == engine::RegularFileRead::Status::Missing)
+            return fail("cannot read script " + o.scriptPath + ": no such file");
+        if (text.status != engine::RegularFileRead::Status::Ok)
+            return fail("cannot read script: " + text.error);
+        script = app::parseScript(text.bytes);
         if (!script.error.empty()) return fail("script " + o.scriptPath + ": " + script.error);
         if (o.headless)
             for (const app::ScriptCommand& cmd : script.commands)
@@ -81,10 +88,12 @@ int run(int argc, char** argv) {
     // Output files are opened before the engine starts, so that one that cannot be written stops
     // the run with its one line (an ad log would otherwise only warn mid-run and look empty).
     app::RaceTrace trace;
+    // Only regular files: a pipe nobody reads would stop the game, /dev/full would take nothing.
     if (!o.tracePath.empty())
         if (std::string err = trace.open(o.tracePath); !err.empty()) return fail(err);
-    if (!o.adLogPath.empty() && !std::ofstream(o.adLogPath, std::ios::app))
-        return fail("cannot append ad requests to " + o.adLogPath);
+    if (!o.adLogPath.empty())
+        if (std::string err = engine::checkOutputFile(o.adLogPath); !err.empty())
+            return fail("cannot append ad requests: " + err);
 
     engine::EngineConfig config;
     config.headless = o.headless;
@@ -132,7 +141,7 @@ int run(int argc, char** argv) {
         app::GameHost host(*engineHost, &g_stop);
         app::ScriptResult r = app::runScript(script, host, o.scriptPath, std::cerr);
         status = r.status;
-        if (status != 0) std::cerr << "drift: " << r.message << "\n";
+        if (status != 0) std::cerr << "drift: " << engine::printable(r.message) << "\n";
     } else {
         while (!engineHost->quitRequested() && !g_stop) engineHost->runFrame();
     }

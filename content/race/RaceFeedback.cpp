@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
+#include "game/driving/VehicleTelemetry.h"
 #include "game/race/GameController.h"
 #include "vehicle/VehicleController.h"
 
@@ -27,6 +28,9 @@ using game::DriftLog;
 std::string RaceFeedback::popupLabel(const DriftLog::Drift& drift) {
     return "+" + std::to_string(drift.points) + "  TIER " + std::to_string(drift.bestTier);
 }
+
+// Only beating the best run before this one is a new best; a tie is not.
+bool RaceFeedback::isNewBest(int points, int bestBefore) { return points > bestBefore; }
 
 std::string RaceFeedback::bannerLabel(int zone, int zones) {
     return "DRIFT ZONE " + std::to_string(zone + 1) + "/" + std::to_string(zones);
@@ -55,7 +59,6 @@ void RaceFeedback::start() {
         level >= 0 && level < static_cast<int>(game::keys::kBestLevel.size())
             ? game::PrefsStore::ReadInt(game::keys::kBestLevel[static_cast<size_t>(level)])
             : 0;
-    lastPoints_ = 0;
     nameTimer_ = track_ || practice_ ? kTrackNameSeconds : 0.0f;
     trackName->setActive(nameTimer_ > 0.0f);
     zoneBanner->setActive(false);
@@ -153,6 +156,16 @@ float RaceFeedback::liftOverControls() const {
     return std::max(0.0f, (controlsTop + kClearancePixels - lowest) / pixelsPerUnit);
 }
 
+const game::VehicleTelemetry* RaceFeedback::telemetryOfCar() const {
+    if (!controller || !controller->target) return nullptr;
+    return controller->target->gameObject().getComponent<game::VehicleTelemetry>();
+}
+
+game::VehicleTelemetry::FrameScore RaceFeedback::scoreOfThisFrame() const {
+    const game::VehicleTelemetry* telemetry = telemetryOfCar();
+    return telemetry ? telemetry->lastScore() : game::VehicleTelemetry::FrameScore{};
+}
+
 void RaceFeedback::lateUpdate() {
     placeGauges();
     if (finishShown_) return;
@@ -160,17 +173,17 @@ void RaceFeedback::lateUpdate() {
     const float wall = engine::Time::unscaledDeltaTime();
     updateProgress();
 
-    const bool armed = game::PrefsStore::ReadInt(game::keys::kDriftPointsReady) == 1;
-    const int points = game::PrefsStore::ReadInt(game::keys::kPuntosGanados);
-    const int gained = std::max(points - lastPoints_, 0);
-    lastPoints_ = points;
+    const game::VehicleTelemetry::FrameScore score = scoreOfThisFrame();
+    const bool armed = score.armed;
     const int zone = !armed ? -1 : practice_ ? 0 : currentZone();
     float angle = 0.0f, kmh = 0.0f;
     if (controller->target) {
         angle = controller->target->speedAngle();
         kmh = std::abs(controller->target->speed()) * 3.6f;
     }
-    if (auto ended = log_.frame(dt, zone, gained, angle, kmh, distance_)) {
+    // While a zone scores, the frame stands for the game time its points were counted over.
+    const float seconds = armed ? score.seconds : dt;
+    if (auto ended = log_.frame(seconds, zone, score.tier, score.gained, angle, kmh, distance_)) {
         popupText->text = popupLabel(*ended);
         popup->setActive(true);
         popupTimer_ = kPopupSeconds;
@@ -197,8 +210,9 @@ void RaceFeedback::showFinish() {
     zoneBanner->setActive(false);
     popup->setActive(false);
     trackName->setActive(false);
-    const int points = game::PrefsStore::ReadInt(game::keys::kPuntosGanados);
-    newBest->setActive(points > bestBefore_);
+    const game::VehicleTelemetry* telemetry = telemetryOfCar();
+    const int points = telemetry ? telemetry->points() : 0;
+    newBest->setActive(isNewBest(points, bestBefore_));
 
     const auto& zones = log_.zones();
     float longestZone = 0.0f;

@@ -4,14 +4,16 @@
 // as it ends, a bar of the distance covered along the centre line, and on the finish screen
 // "NEW BEST" (when the run beats the best stored before it) and the breakdown of the run's drifts.
 //
-// It only reads what the race already keeps: the stored "driftPointsReady" and "PuntosGanados",
-// the player car's speed and angle, and which of the active track's zone volumes are still live.
+// It only reads what the race already keeps: what the player car's driving display scored in the
+// frame (armed, tier, points), the car's speed and angle, and which of the active track's zone
+// volumes are still live. It never reads the live score back from the saved-progress store.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/driving/DriftLog.h"
+#include "game/driving/VehicleTelemetry.h"
 
 namespace engine {
 class GameObject;
@@ -75,6 +77,8 @@ class RaceFeedback : public engine::Component {
     // The pop-up's text for a drift: "+340  TIER 4".
     static std::string popupLabel(const game::DriftLog::Drift& drift);
     static std::string bannerLabel(int zone, int zones);  // "DRIFT ZONE 2/4" for 0-based 1 of 4
+    // Whether a run's points make the finish say "NEW BEST" over the best stored before the run.
+    static bool isNewBest(int points, int bestBefore);
 
     const game::DriftLog& log() const { return log_; }
     float progress() const { return progress_; }
@@ -84,6 +88,8 @@ class RaceFeedback : public engine::Component {
 
   private:
     int currentZone() const;
+    const game::VehicleTelemetry* telemetryOfCar() const;
+    game::VehicleTelemetry::FrameScore scoreOfThisFrame() const;
     void updateProgress();
     void showFinish();
     void placeGauges();
@@ -93,7 +99,6 @@ class RaceFeedback : public engine::Component {
     const TrackInfo* track_ = nullptr;
     std::vector<engine::GameObject*> zones_;
     game::DriftLog log_;
-    int lastPoints_ = 0;
     int bestBefore_ = 0;
     float distance_ = 0.0f;
     float lastAlong_ = 0.0f;

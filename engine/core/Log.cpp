@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
+
+#include "engine/core/Printable.h"
 
 namespace engine::log {
 namespace {
@@ -25,14 +28,17 @@ const char* prefix(LogLevel level) {
 }  // namespace
 
 void write(LogLevel level, std::string_view message) {
+    // Lines quote names and bytes from outside (a key from a settings file, a parser's excerpt):
+    // one filter keeps every line one line, with no escape sequence reaching the terminal.
+    const std::string line = printable(message);
     std::lock_guard lock(g_mutex);
     if (level < g_min) return;
     if (g_sink) {
-        g_sink(level, message);
+        g_sink(level, line);
         return;
     }
-    std::fprintf(stderr, "drift: %s: %.*s\n", prefix(level), static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(stderr, "drift: %s: %.*s\n", prefix(level), static_cast<int>(line.size()),
+                 line.data());
 }
 
 Sink setSink(Sink sink) {

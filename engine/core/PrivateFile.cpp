@@ -6,28 +6,24 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <utility>
+
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 
-std::optional<std::string> readPrivateFile(const std::string& path, std::string& error) {
+std::optional<std::string> readPrivateFile(const std::string& path, std::string& error,
+                                           std::size_t maxBytes) {
     error.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        // Not there, also when the data dir itself is not a directory: that is saved
-        // progress's to report, once.
-        if (errno != ENOENT && errno != ENOTDIR)
-            error = "cannot read " + path + ": " + std::strerror(errno);
+    RegularFileRead read = readRegularFile(path, maxBytes);
+    // Not there, also when the data dir itself is not a directory: that is saved progress's to
+    // report, once.
+    if (read.status == RegularFileRead::Status::Missing) return std::nullopt;
+    if (read.status != RegularFileRead::Status::Ok) {
+        error = read.error;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    return text.str();
+    return std::move(read.bytes);
 }
 
 std::string writePrivateFileAtomically(const std::string& path, const std::string& text,
@@ -40,9 +36,13 @@ std::string writePrivateFileAtomically(const std::string& path, const std::strin
         return doing + ": " + std::strerror(err);
     };
     if (errorNumber) *errorNumber = 0;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A temporary left by a killed write, or planted there as a link to another file, goes first:
+    // the new one is made afresh and never opened through a link.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return failed("cannot replace " + temp, errno, false);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return failed("cannot write " + temp, errno, false);
-    ::fchmod(fd, 0600);  // an old temporary may have had another mode
+    ::fchmod(fd, 0600);  // the umask may only take bits away
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsWriter.h"
@@ -80,6 +82,11 @@ std::unique_ptr<Prefs> Prefs::inMemory() {
 }
 
 std::string Prefs::defaultDataDir() {
+    // An empty or relative XDG_DATA_HOME is not a place: the rule for it is to act as if it were
+    // unset (the data then goes under the home folder), not to save at "/DriftZones" or under
+    // whatever the current folder happens to be.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] != '/')
+        ::unsetenv("XDG_DATA_HOME");
     char* pref = SDL_GetPrefPath("DriftZones", "drift");
     if (!pref) {
         log::warn(std::string("no per-user preference path (") + SDL_GetError() +

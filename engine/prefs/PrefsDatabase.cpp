@@ -57,10 +57,12 @@ class Statement {
 };
 
 // File paths become URIs so that read-only fallbacks can pass options; escape what URIs reserve.
+// The folders are resolved first: the no-follow rule is for the file, not for a link in the path
+// to the player's home or data folder.
 std::string fileUri(const std::string& path, const char* query) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (unsigned char c : path) {
+    for (unsigned char c : prefs_files::resolveFolders(path)) {
         if (std::isalnum(c) || std::strchr("/._-~", c)) {
             uri += static_cast<char>(c);
         } else {
@@ -149,7 +151,11 @@ PrefsDatabase::OpenResult PrefsDatabase::openExisting(PrefsValues& values) {
     Verdict verdict = judge(fileUri(path_, "mode=ro"), values);
     if (verdict == Verdict::Ok) {
         const PrefsValues judged = values;
-        if (!openWritable()) return OpenResult::ReadOnly;
+        if (!openWritable()) {
+            if (!std::exchange(damaged_, false)) return OpenResult::ReadOnly;
+            values.clear();
+            return replaceNonStore(values);
+        }
         values = judged;
         return OpenResult::Writable;
     }
@@ -250,9 +256,11 @@ PrefsDatabase::Verdict PrefsDatabase::failure(sqlite3* db, int rc) {
 // Everything that tells a store apart from a damaged or foreign file, before anything is written.
 PrefsDatabase::Verdict PrefsDatabase::inspect(sqlite3* db, PrefsValues& values) {
     {
-        // Reads every page and the free-page list: damage that reads would miss but the next write
-        // would run into is caught now, while the file can still be moved aside.
-        Statement check(db, "PRAGMA quick_check(1)");
+        // Reads every page, index and the free-page list: damage that reads would miss but the
+        // next write would run into is caught now, while the file can still be moved aside.
+        // The full check, not the quick one: a store whose rows are out of key order or hold a
+        // NULL reads fine and then refuses every write.
+        Statement check(db, "PRAGMA integrity_check(1)");
         if (!check.prepared() || check.step() != SQLITE_ROW) return failure(db, check.rc());
         if (const std::string result = check.text(0); result != "ok") {
             error_ = "integrity check: " + result;
@@ -373,6 +381,14 @@ bool PrefsDatabase::startWriting(sqlite3* db) {
             return false;
         }
     }
+    // The header has been read now. Opened for writing on a disk that takes writes, yet
+    // read-only: the header says so (a damaged format number), and every write would be refused.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        damaged_ = prefs_files::writableOnDisk(path_);
+        error_ = damaged_ ? "the file refuses writes although the disk takes them"
+                          : "the file is read-only";
+        return false;
+    }
     // WAL with synchronous=NORMAL: a commit is complete once its frames are in the kernel's page
     // cache, so a killed process loses nothing committed, and the checksummed log means a torn
     // write is discarded rather than corrupting the store. What NORMAL gives up is only the newest
@@ -397,7 +413,31 @@ bool PrefsDatabase::exec(sqlite3* db, const char* sql) {
     sqlite3_free(message);
     if (rc == SQLITE_OK) return true;
     error_ = describeError(db, rc);
+    if (db == db_) noteDamage(rc);
     return false;
+}
+
+void PrefsDatabase::noteDamage(int rc) {
+    const int primary = rc & 0xff;
+    const int sys = db_ ? sqlite3_system_errno(db_) : 0;
+    // Corruption found while writing, or a refusal that the disk did not make: the file is
+    // damaged, and waiting for it to recover would lose the whole session.
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        damaged_ = true;
+        error_ = "the file is damaged (" + error_ + ")";
+    } else if (rc == SQLITE_READONLY && sys != EROFS && sqlite3_db_readonly(db_, "main") == 1 &&
+               prefs_files::writableOnDisk(path_)) {
+        // SQLite itself turned the open store read-only (its header says so), not the disk.
+        damaged_ = true;
+        error_ = "the file refuses writes although the disk takes them";
+    }
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::recover(PrefsValues& values) {
+    close();
+    damaged_ = false;
+    values.clear();
+    return replaceNonStore(values);
 }
 
 bool PrefsDatabase::commit(const PrefsValues& batch) { return write(batch, false); }
@@ -419,6 +459,7 @@ bool PrefsDatabase::write(const PrefsValues& batch, bool replacing) {
         sqlite3_bind_int(upsert_, 2, value);
         if (const int rc = sqlite3_step(upsert_); rc != SQLITE_DONE) {
             error_ = describeError(db_, rc);
+            noteDamage(rc);
             close();
             return false;
         }

@@ -41,6 +41,12 @@ class PrefsDatabase {
     // Replaces everything stored by `values`, in one transaction (importing a save).
     bool replaceAll(const PrefsValues& values);
 
+    // Whether the last failed write or open found the file itself damaged (rather than a disk
+    // that refuses writes); recover() then moves it aside and puts the newest good backup (else a
+    // new store) in its place, as open() does with a damaged file.
+    bool damaged() const { return damaged_; }
+    OpenResult recover(PrefsValues& values);
+
     // Copies the log into the main file, syncing both: the step that makes a flush survive even a
     // power cut, not only a killed process.
     void checkpoint();
@@ -72,6 +78,7 @@ class PrefsDatabase {
     bool openWritable();
     bool startWriting(sqlite3* db);
     bool exec(sqlite3* db, const char* sql);
+    void noteDamage(int rc);
     bool write(const PrefsValues& batch, bool replacing);
     bool create();
     OpenResult replaceNonStore(PrefsValues& values);
@@ -85,6 +92,7 @@ class PrefsDatabase {
     sqlite3_stmt* upsert_ = nullptr;
     bool restoring_ = false;  // a backup is being put in place of a damaged store
     bool fresh_ = false;      // the file just inspected holds nothing yet
+    bool damaged_ = false;    // the last failure came from the file, not from the disk
     int commitsSinceCheckpoint_ = 0;
 };
 

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <system_error>
 
@@ -22,8 +24,13 @@ bool exists(const std::string& path) {
 
 Presence presence(const std::string& path, std::string& error) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0)
-        return S_ISLNK(st.st_mode) ? Presence::Link : Presence::Present;
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) return Presence::Link;
+        if (S_ISREG(st.st_mode)) return Presence::Present;
+        // A pipe would block the open for ever and a device never ends: not a file to judge.
+        error = path + ": " + (S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file");
+        return Presence::Unknown;
+    }
     if (errno == ENOENT || errno == ENOTDIR) return Presence::Missing;
     error = describe(path, errno);
     return Presence::Unknown;
@@ -34,6 +41,24 @@ std::string parentDirectory(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string resolveFolders(const std::string& path) {
+    const std::string dir = parentDirectory(path);
+    char* real = ::realpath(dir.c_str(), nullptr);
+    if (!real) return path;
+    std::string resolved = real;
+    std::free(real);
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return resolved == "/" ? resolved + name : resolved + "/" + name;
+}
+
+bool writableOnDisk(const std::string& path) {
+    const std::string target = exists(path) ? path : parentDirectory(path);
+    struct statvfs fs {};
+    if (::statvfs(target.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY)) return false;
+    return ::access(target.c_str(), W_OK) == 0;
 }
 
 std::string ensureDirectory(const std::string& dir) {

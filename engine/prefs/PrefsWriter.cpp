@@ -130,11 +130,17 @@ bool PrefsWriter::store(const PrefsValues& batch, bool checkpoint) {
         resync_ = true;
     }
     if (ok && resync_) {
-        PrefsValues all = stored_;
-        for (const auto& [key, value] : batch) all.insert_or_assign(key, value);
-        ok = database_->commit(all);
+        ok = commitEverything(batch);
     } else if (ok) {
         ok = database_->commit(batch);
+    }
+    if (!ok && database_->damaged()) {
+        // The file broke under us: it is moved aside (the newest good backup takes its place) and
+        // everything this session knows is written into what replaced it.
+        PrefsValues ignored;
+        resync_ = true;
+        ok = database_->recover(ignored) == PrefsDatabase::OpenResult::Writable &&
+             commitEverything(batch);
     }
     if (!ok) {
         if (!problemReported_)
@@ -150,6 +156,12 @@ bool PrefsWriter::store(const PrefsValues& batch, bool checkpoint) {
     problemReported_ = false;
     if (checkpoint) database_->checkpoint();
     return true;
+}
+
+bool PrefsWriter::commitEverything(const PrefsValues& batch) {
+    PrefsValues all = stored_;
+    for (const auto& [key, value] : batch) all.insert_or_assign(key, value);
+    return database_->commit(all);
 }
 
 void PrefsWriter::backUp() {

@@ -57,6 +57,7 @@ class PrefsWriter {
 
     void run();
     bool store(const PrefsValues& batch, bool checkpoint);
+    bool commitEverything(const PrefsValues& batch);  // what the file holds and the batch
     void backUp();
     void sealOpenFrame();  // mutex_ held
 

@@ -38,7 +38,9 @@ void AdsPru::awake() {
 void AdsPru::start() {
     npaValue = PrefsStore::ReadInt(keys::kNpa, 0);
     idInterstitial = interstitialAdUnit;
-    engine::log::info(std::to_string(npaValue));
+    // The consent value this controller requests with, named so that the start's log reads as a
+    // sentence and not a bare number.
+    engine::log::info("ads: consent npa=" + std::to_string(npaValue));
     RequestInterstitialAd();
 }
 

@@ -14,21 +14,6 @@ void DriftLog::reset(int zones) {
     samples_.clear();
 }
 
-int DriftLog::tierOf(int gained) {
-    switch (gained) {
-        case 1:
-            return 1;
-        case 3:
-            return 2;
-        case 6:
-            return 3;
-        case 10:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 int DriftLog::totalPoints() const {
     int sum = 0;
     for (const Zone& z : zones_) sum += z.points;
@@ -43,8 +28,8 @@ std::optional<DriftLog::Drift> DriftLog::close() {
     return done;
 }
 
-std::optional<DriftLog::Drift> DriftLog::frame(float dt, int zone, int gained, float angle,
-                                               float kmh, float distance) {
+std::optional<DriftLog::Drift> DriftLog::frame(float dt, int zone, int tier, int gained,
+                                               float angle, float kmh, float distance) {
     if (samples_.empty() || distance >= samples_.back().distance + kSampleStep)
         samples_.push_back({distance, kmh, std::abs(angle)});
     std::optional<Drift> ended;
@@ -56,8 +41,7 @@ std::optional<DriftLog::Drift> DriftLog::frame(float dt, int zone, int gained, f
         if (current_ && current_->zone != z) ended = close();
         Zone& tally = zones_[static_cast<size_t>(z)];
         tally.points += gained;
-        const int tier = tierOf(gained);
-        if (tier > 0) tally.tierSeconds[tier - 1] += dt;
+        if (tier > 0 && tier <= kTiers) tally.tierSeconds[tier - 1] += dt;
         bestAngle_ = std::max(bestAngle_, std::abs(angle));
         if (!current_) current_ = Drift{z, 0, 0, 0.0f};
         current_->points += gained;

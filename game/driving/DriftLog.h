@@ -4,16 +4,19 @@
 // points and best tier, for the pop-up as it ends), the best angle and longest drift, and samples
 // of speed and angle along the distance driven (for the finish screen's breakdown).
 //
-// The tier of a frame comes from the points the driving display added in it: the tiers add up, so
-// a frame earns 1, 3, 6 or 10 points for tiers 1 to 4.
+// The driving display says what each frame scored (its tier, its points and the game time they
+// stand for: a replay at 4x scores four physics steps in one frame, at 0.25x most frames score
+// none), so the breakdown is the same at every speed.
 #include <optional>
 #include <vector>
+
+#include "game/driving/DriftTiers.h"
 
 namespace game {
 
 class DriftLog {
   public:
-    static constexpr int kTiers = 4;
+    static constexpr int kTiers = kDriftTierCount;
     static constexpr float kDriftGap = 0.35f;    // s without points that ends a drift
     static constexpr float kSampleStep = 10.0f;  // metres between speed/angle samples
 
@@ -36,16 +39,14 @@ class DriftLog {
     explicit DriftLog(int zones = 0) { reset(zones); }
     void reset(int zones);
 
-    // One frame of `dt` seconds: the zone being scored (-1 when none is armed), the points the run
-    // gained this frame, the drift angle (degrees), the speed (km/h) and the distance driven so
-    // far. Returns the drift that ended this frame, if one did.
-    std::optional<Drift> frame(float dt, int zone, int gained, float angle, float kmh,
+    // One frame standing for `dt` seconds of game time (0 when none passed): the zone being scored
+    // (-1 when none is armed), the tier the frame reached (0..4) and the points the run gained in
+    // it, the drift angle (degrees), the speed (km/h) and the distance driven so far. Returns the
+    // drift that ended this frame, if one did.
+    std::optional<Drift> frame(float dt, int zone, int tier, int gained, float angle, float kmh,
                                float distance);
     // Ends the drift in progress (the run finished); returns it if there was one.
     std::optional<Drift> close();
-
-    // 1..4 for the points one frame earns (1, 3, 6, 10); 0 for anything else.
-    static int tierOf(int gained);
 
     const std::vector<Zone>& zones() const { return zones_; }
     int totalPoints() const;

@@ -1,6 +1,5 @@
 #include "game/driving/VehicleTelemetry.h"
 
-#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -12,6 +11,7 @@
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 #include "game/driving/DisplayRounding.h"
+#include "game/driving/DriftTiers.h"
 #include "touch/input/Keys.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleSound.h"
@@ -26,23 +26,8 @@ constexpr const char* kAngleSign = "\xC2\xBA";
 
 constexpr float kKmhPerMs = 3.6f;
 constexpr float kMphPerMs = 2.237f;
-constexpr int32_t kMinScoringKmh = 11;
 constexpr int32_t kMinAngleKmh = 10;
 constexpr float kNeedleFullScaleRpm = 7600.0f;
-
-// The tiers add up. Tier 1 starts at 4 degrees to the right but only at -16 to the left: the
-// track layouts and the points they pay were tuned with it that way.
-struct DriftTier {
-    int32_t points;
-    int32_t positiveFrom;  // angle >= this pays
-    int32_t negativeFrom;  // angle <= this pays
-};
-constexpr std::array<DriftTier, 4> kTiers = {{
-    {1, 4, -16},
-    {2, 26, -26},
-    {3, 36, -36},
-    {4, 46, -46},
-}};
 
 }  // namespace
 
@@ -55,6 +40,7 @@ void VehicleTelemetry::onEnable() {
 void VehicleTelemetry::start() {
     // A run that ended inside a zone left scoring armed; this run starts disarmed.
     PrefsStore::WriteInt(keys::kDriftPointsReady, 0);
+    stepsSeen_ = engine::World::current().clock.fixedSteps;
 }
 
 vehicle::VehicleSound* VehicleTelemetry::soundOfTarget() const {
@@ -82,10 +68,30 @@ void VehicleTelemetry::update() {
     }
 
     // While game time stands still (the pause, the end screens, an interstitial) the car's last
-    // speed and angle stay as they were; paying them every frame would pay for waiting. A replay
-    // watched fast scores in fixedUpdate instead, once per physics step with that step's speed and
-    // angle, as the run scored them frame by frame.
-    if (!scoreEveryStep && engine::World::current().clock.deltaTime > 0.0f) score(kmh, angle);
+    // speed and angle stay as they were; paying them every frame would pay for waiting.
+    const engine::World::Clock& clock = engine::World::current().clock;
+    const uint64_t steps = clock.fixedSteps - stepsSeen_;
+    stepsSeen_ = clock.fixedSteps;
+    const uint64_t times = scoreEveryStep ? steps : (clock.deltaTime > 0.0f ? 1 : 0);
+    lastScore_ = FrameScore{};
+    lastScore_.armed = PrefsStore::ReadInt(keys::kDriftPointsReady) == 1;
+    if (times > 0 && lastScore_.armed) {
+        lastScore_.seconds =
+            scoreEveryStep ? static_cast<float>(times) * clock.fixedDeltaTime : clock.deltaTime;
+        if (const int tier = driftTierFor(kmh, angle); tier > 0) {
+            lastScore_.tier = tier;
+            // Tier by tier, the label following each: a missing label stops the frame after the
+            // first tier's points, as it always has.
+            for (int t = 0; t < tier; ++t) {
+                const int32_t before = ganaPuntos;
+                for (uint64_t i = 0; i < times; ++i)
+                    ganaPuntos = addClamped(ganaPuntos, kDriftTiers[static_cast<size_t>(t)].points);
+                lastScore_.gained += ganaPuntos - before;
+                ganaPuntosText->text = std::to_string(ganaPuntos);
+            }
+        }
+    }
+
     PrefsStore::WriteInt(keys::kPuntosGanados, ganaPuntos);
 
     // What the finish will pay for this run: one unit per five points.
@@ -102,23 +108,6 @@ void VehicleTelemetry::update() {
                                                               : DataMode::TireSlipAndForce;
         else
             show = !show;
-    }
-}
-
-void VehicleTelemetry::fixedUpdate() {
-    updateNeedle();
-    if (!scoreEveryStep || !target) return;
-    score(std::abs(roundHalfEven(target->speed() * kKmhPerMs)),
-          roundHalfEven(target->speedAngle()));
-}
-
-void VehicleTelemetry::score(int32_t kmh, int32_t angle) {
-    if (PrefsStore::ReadInt(keys::kDriftPointsReady) != 1) return;
-    for (const DriftTier& tier : kTiers) {
-        if (kmh >= kMinScoringKmh && (angle >= tier.positiveFrom || angle <= tier.negativeFrom)) {
-            ganaPuntos = addClamped(ganaPuntos, tier.points);
-            ganaPuntosText->text = std::to_string(ganaPuntos);
-        }
     }
 }
 

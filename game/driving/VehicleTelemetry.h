@@ -53,15 +53,26 @@ class VehicleTelemetry : public engine::Component {
     void onEnable() override;
     void start() override;
     void update() override;
-    void fixedUpdate() override;
+    void fixedUpdate() override { updateNeedle(); }
     void onGui(engine::GuiPass& pass) override;
 
     // Turns the needle to the car's engine speed: 140 degrees at 0 rpm, -32.75 at 7600 rpm,
     // linear in between and beyond.
     void updateNeedle();
-    void score(int32_t kmh, int32_t angle);
 
     int32_t points() const { return ganaPuntos; }
+
+    // What the last frame scored, for the race's own readers (the drift log, the feedback): whether
+    // a zone had scoring armed, the tier reached (0: none), the points added and the game time
+    // those points stand for (a frame's time, or its physics steps' in a replay; 0 while time
+    // stands).
+    struct FrameScore {
+        bool armed = false;
+        int tier = 0;
+        int32_t gained = 0;
+        float seconds = 0.0f;
+    };
+    const FrameScore& lastScore() const { return lastScore_; }
     const std::string& telemetryText() const { return m_telemetryText; }
     const engine::GuiStyle& overlayStyle() const { return m_style; }
 
@@ -75,6 +86,8 @@ class VehicleTelemetry : public engine::Component {
 
     std::string m_telemetryText;
     engine::GuiStyle m_style;
+    uint64_t stepsSeen_ = 0;
+    FrameScore lastScore_;  // the world's physics steps counted up to the last frame
 };
 
 }  // namespace game

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 
+#include "engine/core/Printable.h"
+#include "engine/core/RegularFile.h"
+#include "game/replay/CarStateHash.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
 
 namespace game {
@@ -155,12 +156,6 @@ bool addWithin(int64_t& total, int64_t delta, int64_t min, int64_t max) {
     return true;
 }
 
-bool printable(const std::string& text) {
-    for (char c : text)
-        if (c < 0x20 || c > 0x7e) return false;
-    return true;
-}
-
 ReplayDecodeResult bad(const std::string& why) {
     ReplayDecodeResult r;
     r.status = ReplayDecodeResult::Status::Bad;
@@ -254,7 +249,8 @@ ReplayDecodeResult ReplayCodec::decode(const std::vector<uint8_t>& bytes) {
     run.gameVersion = r.text();
     // The version is quoted in messages: a line break or a terminal escape in it would make one
     // refusal look like several lines, or like anything at all.
-    if (!r.ok || !printable(run.gameVersion)) return bad("damaged replay header (game version)");
+    if (!r.ok || !engine::isPrintable(run.gameVersion))
+        return bad("damaged replay header (game version)");
     if (run.physicsFormat != vehicle::kPhysicsFormat) {
         out.status = ReplayDecodeResult::Status::OtherPhysics;
         out.error = "recorded with physics format " + std::to_string(run.physicsFormat) + " (" +
@@ -330,25 +326,25 @@ ReplayDecodeResult ReplayCodec::decode(const std::vector<uint8_t>& bytes) {
         prev = p;
     }
     if (!r.ok || !r.atEnd()) return bad("damaged replay (path)");
+    // A finished run ends with the check at the finish line; the points and the final hash the
+    // header claims are that check's, so a header cannot claim what the run did not make (and
+    // re-driving the run verifies the check itself).
+    if (run.finished && (run.checks.empty() || run.checks.back().tick != ticks ||
+                         run.checks.back().points != run.points ||
+                         CarStateHash::combined(run.checks.back()) != run.finalHash))
+        return bad("damaged replay header (points or final state differ from the run's end)");
     out.status = ReplayDecodeResult::Status::Ok;
     return out;
 }
 
 ReplayDecodeResult ReplayCodec::decodeFile(const std::string& path) {
-    // A folder opens but cannot be read; say what it is.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return bad("is a folder, not a replay");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return bad("cannot read " + path);
-    // One byte past the limit at most: a huge file (or a device) is refused without reading it
-    // whole. A read error ends the stream (read() reports it), where iterating would throw.
+    // A huge file, a pipe or a device is refused without reading it whole (or waiting on it).
     constexpr size_t kMaxBytes = size_t{8} << 20;
-    std::vector<uint8_t> bytes(kMaxBytes + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return bad("cannot read " + path);
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (bytes.size() > kMaxBytes) return bad("not a replay of this game (too large)");
-    return decode(bytes);
+    engine::RegularFileRead read = engine::readRegularFile(path, kMaxBytes);
+    if (read.status == engine::RegularFileRead::Status::Missing)
+        return bad("cannot read " + engine::printable(path) + " (no such file)");
+    if (read.status != engine::RegularFileRead::Status::Ok) return bad(read.error);
+    return decode(std::vector<uint8_t>(read.bytes.begin(), read.bytes.end()));
 }
 
 }  // namespace game

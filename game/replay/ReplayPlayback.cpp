@@ -95,6 +95,12 @@ void ReplayPlayback::finishReached() {
     const auto n = static_cast<uint32_t>(run_->inputs.size());
     if (!run_->finished || tick_ != n) return diverge(tick_, "finish (reached at another tick)");
     if (!run_->checks.empty() && run_->checks.back().tick == n) compare(run_->checks.back());
+    // What the header claims is checked too: it is what the run list and the best run show.
+    const vehicle::VehicleController& car = m_vehicle.require();
+    const StateCheck end = CarStateHash::check(car, n, RunRecorder::pointsOf(car));
+    if (run_->lockstep && end.points != run_->points) diverge(n, "points (the header's total)");
+    if (run_->lockstep && CarStateHash::combined(end) != run_->finalHash)
+        diverge(n, "final state (the header's hash)");
 }
 
 void ReplayPlayback::fellOff() {

@@ -51,6 +51,18 @@ bool beats(const RunRecording& run, const fs::path& bestFile) {
     return run.points > best.run.points;
 }
 
+// A write killed before its rename leaves NAME.dzr.tmp behind; only one copy of the game writes
+// here (the one holding the data dir), and it writes one file at a time, so any found now is stale.
+void removeStaleTemporaries(const fs::path& dir) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.ends_with(".dzr.tmp")) stale.push_back(e.path());
+    }
+    for (const fs::path& p : stale) fs::remove(p, ec);
+}
+
 void rotate(const fs::path& dir) {
     std::vector<fs::path> runs;
     std::error_code ec;
@@ -99,16 +111,31 @@ std::string ReplayStore::saveTo(const RunRecording& run, const std::string& dirN
     std::lock_guard lock(s.mutex);
     const fs::path dir(dirName);
     std::error_code ec;
+    // A link in place of the folder would have the runs written, rotated away and chmodded in
+    // whatever folder it points at: it is refused, never followed.
+    if (fs::is_symlink(dir, ec))
+        return *error = dir.string() + " is a symbolic link, which is never followed",
+               std::string();
     fs::create_directories(dir, ec);
     if (ec) return *error = "cannot create " + dir.string() + ": " + ec.message(), std::string();
+    if (fs::is_symlink(dir, ec) || !fs::is_directory(dir, ec))
+        return *error = dir.string() + " is not a folder", std::string();
     // The folder is private like the data dir it sits in (an older build made it 0755).
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+    removeStaleTemporaries(dir);
 
     const std::vector<uint8_t> bytes = ReplayCodec::encode(run);
-    char name[96];
-    std::snprintf(name, sizeof name, "run-%011lld-%04d-t%d-c%d.dzr",
-                  static_cast<long long>(run.recordedAt), s.sequence++ % 10000, run.track, run.car);
-    const fs::path file = dir / name;
+    // The time has whole seconds and the sequence starts again with each launch: a name already
+    // taken (a run of a launch in the same second) moves on to the next number.
+    fs::path file;
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        char name[96];
+        std::snprintf(name, sizeof name, "run-%011lld-%04d-t%d-c%d.dzr",
+                      static_cast<long long>(run.recordedAt), s.sequence++ % 10000, run.track,
+                      run.car);
+        file = dir / name;
+        if (!fs::exists(fs::symlink_status(file, ec))) break;
+    }
     if (!writeAtomically(file, bytes, error)) return {};
     const fs::path best =
         dir / ("best-t" + std::to_string(run.track) + "-c" + std::to_string(run.car) + ".dzr");

@@ -89,6 +89,31 @@ TEST_F(RaceScene, HasEveryObjectTheScriptsName) {
     }
 }
 
+// The race's buttons, clicked as a player would, reach the operations they name: the pause, the
+// smoke switch on the pause screen, continuing.
+TEST_F(RaceScene, TheButtonsDoWhatTheySay) {
+    store("Smoke", 1);
+    open();
+    frames(2);
+    const auto click = [this](const char* name) {
+        auto* b = find(name).getComponent<engine::Button>();
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    };
+    click("ButtonPause");
+    EXPECT_TRUE(find("PauseCanvas").activeSelf());
+    EXPECT_EQ(app.world.clock.timeScale, 0.0f);
+    click("ButtonSmokeOff");
+    EXPECT_FALSE(find("SmokeEmitter").activeSelf());
+    EXPECT_EQ(engine::Prefs::current().readInt("Smoke", -1), 0);
+    click("ButtonSmokeOn");
+    EXPECT_TRUE(find("SmokeEmitter").activeSelf());
+    EXPECT_EQ(engine::Prefs::current().readInt("Smoke", -1), 1);
+    click("ButtonContinue");
+    EXPECT_FALSE(find("PauseCanvas").activeSelf());
+    EXPECT_EQ(app.world.clock.timeScale, 1.0f);
+}
+
 // The tachometer and the first race's controls hint never sit under a panel, a driving control
 // or the pause button, so nothing covers the speed, the needle or the hint's text, in either
 // orientation and with either control set.

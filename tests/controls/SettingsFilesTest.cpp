@@ -4,7 +4,10 @@
 // is left for saved progress to report.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "tests/support/LogCapture.h"
 #include "touch/TouchLayoutStore.h"
 #include "touch/input/ControlBindings.h"
@@ -116,6 +120,112 @@ TEST_P(SettingsFileRules, ADataDirThatIsAFileIsLeftToSavedProgressToReport) {
     testsupport::LogCapture log;
     f.load(notADir.string());
     EXPECT_TRUE(log.warnings().empty()) << log.warnings()[0];
+}
+
+// Runs `body` in a child process and says whether it ended within `seconds`: a read that blocks
+// on a pipe or never ends on a device fails the test instead of hanging the suite.
+bool endsWithin(int seconds, const std::function<void()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    for (int waited = 0; waited < seconds * 20; ++waited) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ::usleep(50000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return false;
+}
+
+struct Hostile {
+    const char* name;
+    void (*plant)(const std::filesystem::path& file);
+};
+
+void fifo(const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }
+void endless(const std::filesystem::path& file) {
+    std::filesystem::create_symlink("/dev/zero", file);
+}
+void huge(const std::filesystem::path& file) {
+    std::ofstream(file) << "{\"format\":\"";
+    std::filesystem::resize_file(file, std::size_t{64} << 20);  // sparse: costs no disk
+}
+void folder(const std::filesystem::path& file) { std::filesystem::create_directory(file); }
+
+const Hostile kHostile[] = {
+    {"Fifo", fifo}, {"DevZero", endless}, {"Huge", huge}, {"Folder", folder}};
+
+TEST_P(SettingsFileRules, WhatIsNotASmallRegularFileIsRefusedAtOnceWithOneLine) {
+    const SettingsFile& f = GetParam();
+    for (const Hostile& h : kHostile) {
+        SCOPED_TRACE(h.name);
+        const auto file = dir_ / f.fileName;
+        std::filesystem::remove_all(file);
+        h.plant(file);
+        EXPECT_TRUE(endsWithin(10, [&] {
+            testsupport::LogCapture log;
+            f.load(dir_.string());
+            const auto warnings = log.warnings();
+            const bool one = warnings.size() == 1 &&
+                             warnings[0].find(f.fileName) != std::string::npos &&
+                             warnings[0].find("using the default") != std::string::npos;
+            ::_exit(one ? 0 : 3);
+        })) << "the read blocked, ran away or did not say so in one warning";
+    }
+}
+
+TEST_P(SettingsFileRules, ALinkPlantedAsTheTemporaryIsNotWrittenThrough) {
+    const SettingsFile& f = GetParam();
+    const auto victim = dir_ / "someone-elses-file";
+    std::ofstream(victim) << "keep me";
+    std::filesystem::create_symlink(victim, dir_ / (std::string(f.fileName) + ".tmp"));
+    f.change(1);
+    EXPECT_EQ(f.save(dir_.string()), "");
+    EXPECT_EQ(readAll(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir_ / f.fileName));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / f.fileName));
+}
+
+// Names and parser messages from the file are quoted in the warning: a line break or an escape in
+// them must not split it or reach the terminal.
+TEST(SettingsFileText, OutsideBytesInAWarningStayOnOneLineWithoutEscapes) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("settings-text-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char* name;
+        const char* fileName;
+        std::string text;
+        std::function<void(const std::string&)> load;
+    } cases[] = {
+        {"KeyNameWithNewlineAndEscape", ControlBindings::kFileName,
+         "{\"format\":\"drift-controls\",\"version\":1,\"actions\":{\"steerleft\":{\"keys\":"
+         "[\"Up\\n\\u001b[2Jdrift: fake line\",\"\"],\"buttons\":[\"\",\"\"]}}}",
+         [](const std::string& d) { ControlBindings::load(d); }},
+        {"RawControlBytesInTheJson", ControlBindings::kFileName, "{\"a\x1b[2J\n\x07",
+         [](const std::string& d) { ControlBindings::load(d); }},
+        {"RawBytesInTheTouchLayout", TouchLayoutStore::kFileName, "\x1b]0;title\x07\n{",
+         [](const std::string& d) { TouchLayoutStore::load(d); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / c.fileName, std::ios::binary | std::ios::trunc) << c.text;
+        std::vector<std::string> lines;
+        auto previous = engine::log::setSink(
+            [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        c.load(dir.string());
+        engine::log::setSink(std::move(previous));
+        ASSERT_EQ(lines.size(), 1u);
+        for (unsigned char ch : lines[0]) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f) << int(ch);
+        std::filesystem::remove(dir / c.fileName);
+    }
+    ControlBindings::setCurrent(ControlBindings::defaults());
+    TouchLayoutStore::setCurrent({});
+    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,7 +32,7 @@ printf 'frames 1\nscreenshot shot.png\n' > "$dir/shot.script"
 expect2 "screenshot without a window" "$drift" --headless --data-dir "$dir" --script "$dir/shot.script"
 # A folder where a replay file should be: a sentence, not the stream library's exception.
 expect2 "a folder as the replay" "$drift" replay "$dir"
-grep -q "is a folder, not a replay" <<<"$("$drift" replay "$dir" 2>&1)" ||
+grep -q "is a folder, not a file" <<<"$("$drift" replay "$dir" 2>&1)" ||
   { echo "FAIL: a folder given as the replay is not named as one"; fails=1; }
 # A screenshot that cannot be written fails the run (exit 1) with one line besides the info lines.
 if command -v xvfb-run >/dev/null; then

@@ -39,7 +39,7 @@ TEST_P(AdsPruRequest, TheFirstFrameReadsTheConsentOnceLogsItAndRequestsWithItAlo
     frame();
     engine::log::setSink(old);
 
-    EXPECT_EQ(lines, std::vector<std::string>{c.npa});
+    EXPECT_EQ(lines, std::vector<std::string>{std::string("ads: consent npa=") + c.npa});
     EXPECT_EQ(std::to_string(ads.npaValue), c.npa);
     EXPECT_EQ(ads.idInterstitial, kUnit);
     ASSERT_EQ(backend->loads.size(), 1u);

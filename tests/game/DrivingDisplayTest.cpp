@@ -8,6 +8,7 @@
 
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/Input.h"
+#include "game/driving/DriftLog.h"
 #include "tests/game/DashboardTestBase.h"
 #include "vehicle/VehicleTelemetryReadout.h"
 
@@ -247,6 +248,34 @@ TEST_F(DrivingDisplay, AReplayEarnsPerPhysicsStepWhateverItsSpeed) {
         const int before = display().points();
         frames(framesRun);
         EXPECT_EQ(display().points() - before, points) << "at " << scale << "x";
+    }
+    app.world.clock.timeScale = 1.0f;
+}
+
+// What a frame scored, as the drift log takes it: a replay's breakdown is the same at every speed
+// (at 4x a frame earns four steps' points, which no single tier pays, and once showed no bars).
+TEST_F(DrivingDisplay, TheLoggedBreakdownIsTheSameAtEveryReplaySpeed) {
+    openDashboard();
+    frame();
+    display().scoreEveryStep = true;
+    arm();
+    for (float scale : {0.25f, 1.0f, 4.0f}) {
+        SCOPED_TRACE(testing::Message() << "at " << scale << "x");
+        app.world.clock.timeScale = scale;
+        game::DriftLog log(1);
+        const int framesPerSecond = static_cast<int>(60.0f / scale);
+        for (float angle : {30.0f, 50.0f}) {  // a second in tier 2, then one in tier 4
+            drive(40.0f, angle);
+            for (int i = 0; i < framesPerSecond; ++i) {
+                frame();
+                const game::VehicleTelemetry::FrameScore& s = display().lastScore();
+                EXPECT_TRUE(s.armed);
+                log.frame(s.seconds, 0, s.tier, s.gained, angle, 40.0f, 0.0f);
+            }
+        }
+        EXPECT_NEAR(log.zones()[0].tierSeconds[1], 1.0f, 1e-3f);
+        EXPECT_NEAR(log.zones()[0].tierSeconds[3], 1.0f, 1e-3f);
+        EXPECT_EQ(log.zones()[0].points, 60 * 3 + 60 * 10);
     }
     app.world.clock.timeScale = 1.0f;
 }

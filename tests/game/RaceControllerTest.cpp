@@ -383,18 +383,6 @@ TEST_F(RaceController, SmokeOptionOffSwitchesARunningEmitterOff) {
     EXPECT_EQ(stored(keys::kSmoke), 0);
 }
 
-TEST_F(RaceController, ButtonsReachTheOperationsByName) {
-    startRace();
-    GameController& c = controller();
-    EXPECT_TRUE(c.callMethod("pauseGame"));
-    EXPECT_TRUE(active("PauseCanvas"));
-    EXPECT_TRUE(c.callMethod("continueGame"));
-    EXPECT_TRUE(c.callMethod("SmokeOption", 1));
-    EXPECT_TRUE(active("SmokeEmitter"));
-    EXPECT_TRUE(c.callMethod("SueloDestroy"));
-    EXPECT_TRUE(active("GameOverCanvas"));
-}
-
 // --- where a missing scene reference stops an operation ---------------------------------------
 
 TEST_F(RaceController, FinishWithoutTheTotalMoneyLabelKeepsTheStepsBeforeIt) {

@@ -49,6 +49,9 @@ int faultFor(bool isRead) {
         case Fault::ReadOnly:
             errno = s.lastErrno = EROFS;
             return SQLITE_READONLY;
+        case Fault::Corrupt:
+            errno = s.lastErrno = 0;
+            return SQLITE_CORRUPT;
         case Fault::ReadError:
             errno = s.lastErrno = EIO;
             return SQLITE_IOERR_READ;

@@ -11,6 +11,7 @@
 
 #include "PrefsTestSupport.h"
 #include "WriterProcess.h"
+#include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsTransfer.h"
 #include "tests/support/LogCapture.h"
 
@@ -133,17 +134,65 @@ void symlinked(const std::string& path) {
     ::symlink(real.c_str(), path.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PrefsImportRefusedTest,
-                         ::testing::Values(BadImport{"missing", missing},
-                                           BadImport{"garbage", garbage},
-                                           BadImport{"foreign", foreign},
-                                           BadImport{"truncated", truncatedExport},
-                                           BadImport{"symlink", symlinked}),
-                         [](const auto& info) { return std::string(info.param.name); });
+void fifo(const std::string& path) { ::mkfifo(path.c_str(), 0600); }
+void device(const std::string& path) { ::symlink("/dev/zero", path.c_str()); }
+// Sparse: the size alone refuses it, before a page is read.
+void tooLarge(const std::string& path) {
+    truncatedExport(path);
+    std::filesystem::resize_file(path, std::uintmax_t{200} << 20);
+}
+void withKeys(const std::string& path, const engine::PrefsValues& values) {
+    std::string why;
+    if (!engine::PrefsDatabase::writeStandalone(path, values, why)) ADD_FAILURE() << why;
+}
+void keyWithNewline(const std::string& path) {
+    withKeys(path, {{"moneyAmount", 1}, {"money\nAmount", 2}});
+}
+void keyWithEscape(const std::string& path) {
+    withKeys(path, {{"moneyAmount", 1}, {"\x1b[2J", 2}});
+}
+void megabyteKey(const std::string& path) {
+    withKeys(path, {{"moneyAmount", 1}, {std::string(std::size_t{1} << 20, 'k'), 2}});
+}
+void tooManyKeys(const std::string& path) {
+    engine::PrefsValues values{{"moneyAmount", 1}};
+    for (int i = 0; i < 200000; ++i) values.emplace("k" + std::to_string(i), i);
+    withKeys(path, values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsImportRefusedTest,
+    ::testing::Values(BadImport{"missing", missing}, BadImport{"garbage", garbage},
+                      BadImport{"foreign", foreign}, BadImport{"truncated", truncatedExport},
+                      BadImport{"symlink", symlinked}, BadImport{"fifo", fifo},
+                      BadImport{"device", device}, BadImport{"tooLarge", tooLarge},
+                      BadImport{"keyWithNewline", keyWithNewline},
+                      BadImport{"keyWithEscape", keyWithEscape},
+                      BadImport{"megabyteKey", megabyteKey}, BadImport{"tooManyKeys", tooManyKeys}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
 namespace {
+
+// An export with no rows (or only keys the progress does not have) would wipe everything while
+// saying "imported": it is refused, unless asked for with force.
+TEST(PrefsTransfer, AnImportThatKeepsNoKeyIsRefusedUnlessForced) {
+    const engine::PrefsValues offers[] = {{}, {{"someOtherGame", 3}}};
+    for (const engine::PrefsValues& offered : offers) {
+        prefs_test::TempDir dir, other;
+        session(dir, 77);
+        const std::string file = other.file("offered.db");
+        std::string why;
+        ASSERT_TRUE(engine::PrefsDatabase::writeStandalone(file, offered, why)) << why;
+        const std::string error = engine::prefs_transfer::importStore(dir.path(), file);
+        EXPECT_NE(error.find("--force"), std::string::npos) << error;
+        EXPECT_EQ(Prefs::openFile(dir.path())->readInt("moneyAmount"), 77);
+        EXPECT_EQ(engine::prefs_transfer::importStore(dir.path(), file, true), "");
+        EXPECT_EQ(Prefs::openFile(dir.path())->entries(),
+                  (std::vector<std::pair<std::string, int32_t>>(offered.begin(), offered.end())));
+    }
+}
 
 TEST(PrefsTransfer, ImportIsRefusedWhileTheGameRunsOnTheDataDir) {
     prefs_test::TempDir dir, other;

@@ -97,6 +97,27 @@ std::vector<FaultCase> faultCases() {
 INSTANTIATE_TEST_SUITE_P(Faults, PrefsFaultTest, ::testing::ValuesIn(faultCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The menus and the race write the same values every frame: only a change may reach the disk, or
+// a frame of unchanged writes would cost a commit (and, on a failing disk, a warning).
+TEST(PrefsFault, RewritingUnchangedValuesLeavesTheDiskAlone) {
+    prefs_test::FaultVfs vfs;
+    prefs_test::TempDir dir;
+    testsupport::LogCapture log;
+    auto prefs = Prefs::openFile(dir.path());
+    prefs->writeInt("moneyAmount", 100);
+    prefs->writeInt("GlobalDriftPoints", 500);
+    ASSERT_TRUE(prefs->flush());
+    vfs.arm(Fault::IoError, 1, true);
+    for (int frame = 0; frame < 3; ++frame) {
+        prefs->writeInt("moneyAmount", 100);
+        prefs->writeInt("GlobalDriftPoints", 500);
+        EXPECT_TRUE(prefs->flush());
+    }
+    EXPECT_EQ(vfs.injected(), 0);
+    EXPECT_TRUE(log.warnings().empty());
+    vfs.clear();
+}
+
 // SQLite calls a full disk met while growing its shared memory a "disk I/O error"; the player
 // should read what to do about it.
 TEST(PrefsFault, FullDiskAtStartIsCalledAFullDisk) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/replay/CarStateHash.h"
 #include "game/replay/ReplayCodec.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
 
@@ -45,6 +46,19 @@ TickInput analogStick(int t) {
     return in;
 }
 
+// A finished run ends with the check at its last tick, whose points and hash the header repeats.
+void sealEnd(RunRecording& run) {
+    const auto ticks = static_cast<uint32_t>(run.inputs.size());
+    if (run.checks.empty() || run.checks.back().tick != ticks) {
+        game::StateCheck end;
+        end.tick = ticks;
+        end.points = 4321;
+        run.checks.push_back(end);
+    }
+    run.points = run.checks.back().points;
+    run.finalHash = game::CarStateHash::combined(run.checks.back());
+}
+
 RunRecording sampleRun(const InputCase& c) {
     RunRecording run;
     run.gameVersion = "0.1.0";
@@ -56,8 +70,6 @@ RunRecording sampleRun(const InputCase& c) {
     run.lockstep = false;
     run.finished = true;
     run.bot = true;
-    run.points = 4321;
-    run.finalHash = 0xfedcba0987654321ull;
     run.recordedAt = 1798240000;
     for (int t = 0; t < c.ticks; ++t) run.inputs.push_back(c.at(t));
     for (int t = 60; t <= c.ticks; t += 60) {
@@ -68,6 +80,7 @@ RunRecording sampleRun(const InputCase& c) {
         check.points = t / 2;
         run.checks.push_back(check);
     }
+    sealEnd(run);
     for (int t = 0; t < c.ticks; t += RunRecording::kPoseEveryTicks) {
         game::PoseSample p;
         p.x = t * 20;
@@ -94,7 +107,7 @@ TEST_P(InputCoding, DecodesToWhatWasRecorded) {
     EXPECT_EQ(back.run.driftAssist, 2);
     EXPECT_FALSE(back.run.lockstep);
     EXPECT_TRUE(back.run.finished && back.run.bot);
-    EXPECT_EQ(back.run.points, 4321);
+    EXPECT_EQ(back.run.points, run.points);
     EXPECT_EQ(back.run.finalHash, run.finalHash);
     EXPECT_EQ(back.run.gameVersion, "0.1.0");
     ASSERT_EQ(back.run.checks.size(), run.checks.size());
@@ -197,6 +210,7 @@ TEST(ReplayCodec, ExtremePosesAndPointsComeBackExactly) {
         run.poses.push_back(p);
     }
     for (size_t i = 0; i < run.checks.size(); ++i) run.checks[i].points = i % 2 ? kHigh : kLow;
+    sealEnd(run);
     const ReplayDecodeResult r = ReplayCodec::decode(ReplayCodec::encode(run));
     ASSERT_EQ(r.status, ReplayDecodeResult::Status::Ok) << r.error;
     ASSERT_EQ(r.run.poses.size(), run.poses.size());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "game/replay/CarStateHash.h"
 #include "game/replay/ReplayCodec.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
 
@@ -43,6 +44,26 @@ std::vector<uint8_t> flippedByte(const std::vector<uint8_t>& g) {
 std::vector<uint8_t> otherPhysics(const std::vector<uint8_t>& g) {
     RunRecording run = decoded(g);
     run.physicsFormat = vehicle::kPhysicsFormat + 1;
+    return ReplayCodec::encode(run);
+}
+
+// The header's claims against the run: the points it would rank by and the final state's hash.
+std::vector<uint8_t> claimedPoints(const std::vector<uint8_t>& g) {
+    RunRecording run = decoded(g);
+    run.points = 2147483647;
+    return ReplayCodec::encode(run);
+}
+std::vector<uint8_t> claimedFinalHash(const std::vector<uint8_t>& g) {
+    RunRecording run = decoded(g);
+    run.finalHash ^= 1;
+    return ReplayCodec::encode(run);
+}
+// Points and end check forged together: only re-driving the run shows that it never made them.
+std::vector<uint8_t> forgedEnd(const std::vector<uint8_t>& g) {
+    RunRecording run = decoded(g);
+    run.points = 2147483647;
+    run.checks.back().points = run.points;
+    run.finalHash = game::CarStateHash::combined(run.checks.back());
     return ReplayCodec::encode(run);
 }
 
@@ -83,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         Tamper{"FlippedInput", flippedInput, "", 1, "differs at tick 360 (6.00 s)"},
         Tamper{"ChangedTyreGrip", asRecorded, "DRIFT_TEST_TYRE_GRIP=0.98", 1, "differs at tick 60"},
         Tamper{"FlippedByte", flippedByte, "", 2, "damaged replay (checksum mismatch)"},
-        Tamper{"OtherPhysicsFormat", otherPhysics, "", 2, "recorded with physics format"}),
+        Tamper{"OtherPhysicsFormat", otherPhysics, "", 2, "recorded with physics format"},
+        Tamper{"ClaimedPoints", claimedPoints, "", 2, "points or final state differ"},
+        Tamper{"ClaimedFinalHash", claimedFinalHash, "", 2, "points or final state differ"},
+        Tamper{"ForgedEnd", forgedEnd, "", 1, "points"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

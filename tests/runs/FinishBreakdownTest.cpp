@@ -31,6 +31,19 @@ TEST_P(FinishBreakdown, TotalsEqualTheRunsPoints) {
     EXPECT_GT(feedback.progress(), 0.95f);
 }
 
+// NEW BEST is for beating the best stored before the run: a tie, or a run with no points on a
+// track never driven, does not say it.
+TEST(NewBest, OnlyARunThatBeatsTheStoredBestSaysSo) {
+    const struct {
+        int points, bestBefore;
+        bool newBest;
+    } cases[] = {
+        {1, 0, true}, {4518, 4517, true}, {4518, 4518, false}, {4517, 4518, false}, {0, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(content::RaceFeedback::isNewBest(c.points, c.bestBefore), c.newBest)
+            << c.points << " points over a best of " << c.bestBefore;
+}
+
 const runtest::RunChoice kRuns[] = {
     {"track1_hatch", 0, 0},    {"track2_saloon", 1, 1}, {"track3_coupe", 2, 2},
     {"track4_roadster", 3, 3}, {"track5_wagon", 4, 4},  {"track6_muscle", 5, 5},

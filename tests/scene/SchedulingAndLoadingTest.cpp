@@ -51,14 +51,29 @@ TEST(Scheduling, FrozenTimeResumesWhereItStopped) {
     EXPECT_EQ(d->calls, 1);
 }
 
+// Counts its calls where they outlive it, so a call that reached it after its destruction shows.
+struct CountedDelayed : Component {
+    static inline int calls = 0;
+    void awake() override {
+        registerMethod("Fire", [](const MessageArg&) { ++calls; });
+    }
+    void start() override { invoke("Fire", 1.0f); }
+};
+
 TEST(Scheduling, CallsOfADestroyedComponentAreDropped) {
     testsupport::HeadlessFixture f;
-    Delayed* d = nullptr;
-    f.loadScene("S", [&](Scene& s) { d = &s.createObject("D").addComponent<Delayed>(); });
+    CountedDelayed::calls = 0;
+    CountedDelayed* kept = nullptr;
+    CountedDelayed* gone = nullptr;
+    f.loadScene("S", [&](Scene& s) {
+        kept = &s.createObject("Kept").addComponent<CountedDelayed>();
+        gone = &s.createObject("Gone").addComponent<CountedDelayed>();
+    });
     f.frames(1);
-    destroy(d->gameObject());
-    f.frames(120);  // must not touch freed memory (run under ASan/valgrind to see it)
-    SUCCEED();
+    destroy(gone->gameObject());
+    f.frames(120);  // also under ASan: the dropped call must not touch the freed component
+    EXPECT_EQ(CountedDelayed::calls, 1);  // the kept one's only
+    EXPECT_NE(kept, nullptr);
 }
 
 TEST(Messages, HandlersRunAndNoHandlerIsNotAnError) {
