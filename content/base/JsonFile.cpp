@@ -1,26 +1,20 @@
 #include "content/base/JsonFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "content/base/ContentError.h"
+#include "engine/files/GameFiles.h"
 
 namespace content {
 
 nlohmann::json readJsonFile(const std::string& path) {
-    // A folder opens as a stream of nothing; say what it is rather than "not valid JSON".
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw ContentError(path, "", "is a folder, not a file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ContentError(path, "", std::string("cannot be read (") + std::strerror(errno) + ")");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseJsonText(text.str(), path);
+    std::string error;
+    const std::optional<std::string> text = engine::files::readWhole(path, error);
+    if (!text) {
+        if (error == "is a folder, not a file") throw ContentError(path, "", error);
+        throw ContentError(path, "", "cannot be read (" + error + ")");
+    }
+    return parseJsonText(*text, path);
 }
 
 nlohmann::json parseJsonText(const std::string& text, const std::string& file) {
