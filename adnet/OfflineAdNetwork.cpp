@@ -16,7 +16,8 @@ OfflineAdNetwork::OfflineAdNetwork(OfflineAdSettings settings,
                                    std::vector<HouseAdCreative> creatives)
     : settings_(std::move(settings)), creatives_(std::move(creatives)) {
     if (creatives_.empty())
-        creatives_.push_back({"DRIFT ZONES", "Drift Zones", "Slide wide, score big.", {}, nullptr});
+        creatives_.push_back(
+            {"DRIFT ZONES", "Drift Zones", "Slide wide, score big.", {}, nullptr, {}});
 }
 
 OfflineAdNetwork::~OfflineAdNetwork() {
@@ -66,12 +67,25 @@ void OfflineAdNetwork::tick(double unscaledSeconds) {
 
 void OfflineAdNetwork::show(AdSlot slot) {
     if (onScreen_ != 0 || !engine::World::exists()) return;  // one house ad at a time
-    const HouseAdCreative& creative = creatives_[nextCreative_++ % creatives_.size()];
+    const HouseAdCreative& creative = nextCreative();
     HouseAdView& view = HouseAdView::build(creative, settings_.closeAfterSeconds,
                                            [this, slot] { closeShowing(slot); });
     onScreen_ = slot;
     view_ = view.gameObject();
     AdRuntime::post(slot, AdEventKind::Opening);
+}
+
+const HouseAdCreative& OfflineAdNetwork::nextCreative() {
+    // In turn, passing over the ones not worth showing now; when none is, the turn's own.
+    const size_t n = creatives_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const HouseAdCreative& c = creatives_[(nextCreative_ + i) % n];
+        if (!c.worthShowing || c.worthShowing()) {
+            nextCreative_ += i + 1;
+            return c;
+        }
+    }
+    return creatives_[nextCreative_++ % n];
 }
 
 void OfflineAdNetwork::closeShowing(AdSlot slot) {

@@ -41,6 +41,7 @@ class OfflineAdNetwork : public AdBackend {
         AdSlot slot;
         double due;
     };
+    const HouseAdCreative& nextCreative();
     void closeShowing(AdSlot slot);
     void appendToLog(const std::string& line);
     double now() const;

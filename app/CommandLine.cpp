@@ -53,6 +53,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (a.rfind("--", 0) == 0 && a != "--force")
                 return r.error = "unknown option for save: " + a, r;
             o.saveArgs.push_back(a);
+        } else if (o.prefsCommand && a == "--force") {
+            o.prefsForce = true;
         } else if (o.prefsCommand) {
             if (a.rfind("--", 0) == 0) return r.error = "unknown option for prefs: " + a, r;
             o.prefsArgs.push_back(a);
@@ -110,8 +112,9 @@ usage:
   drift [options]                       play (window; the start scene first)
   drift prefs [--data-dir DIR]          list every stored key, one "key=value" a line
   drift prefs [--data-dir DIR] KEY      print the stored value of KEY (exit 1 when absent)
-  drift prefs [--data-dir DIR] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers (exit 2, nothing
-                                        written, when the store is in use or cannot be made)
+  drift prefs [--data-dir DIR] [--force] KEY=VALUE [KEY=VALUE ...]   store 32-bit integers (exit 2,
+                                        nothing written, when the store is in use or cannot be made,
+                                        or for a key the game never reads unless --force)
   drift replay FILE [--size WxH]        watch a recorded run (replays/ in the data dir)
   drift replay FILE --headless --verify re-drive it and check every recorded state: exit 0 all
                                         match, 1 at the first difference (tick and field named),
@@ -172,6 +175,7 @@ conditions:
   text NAME TEXT            the active label NAME shows exactly TEXT (rest of the line)
   pref KEY OP VALUE         the stored integer (absent reads 0) compares so; OP: == != < <= > >=
   timescale VALUE           the time scale equals VALUE
+  sound NAME                a sound of that name is playing now (drift-tick, zone-enter, music, ...)
 )";
 }
 

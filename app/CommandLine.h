@@ -30,6 +30,7 @@ struct Options {
     // `drift prefs ...`
     bool prefsCommand = false;
     std::vector<std::string> prefsArgs;
+    bool prefsForce = false;  // --force: store keys the game never reads too
 
     // `drift save [--data-dir DIR] export FILE | import FILE`
     bool saveCommand = false;

@@ -1,5 +1,7 @@
 #include "app/PrefsCommand.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <ostream>
@@ -9,6 +11,7 @@
 #include "engine/core/Printable.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsValues.h"
+#include "game/core/PrefsKeys.h"
 
 namespace app {
 namespace {
@@ -17,9 +20,43 @@ bool parseInt32(const std::string& s, int32_t& out) {
     return ec == std::errc() && p == s.data() + s.size() && !s.empty();
 }
 bool validKey(const std::string& k) { return engine::isValidPrefsKey(k); }
+
+bool isGameKey(const std::string& k) {
+    return std::any_of(game::keys::kAll.begin(), game::keys::kAll.end(),
+                       [&k](const char* known) { return k == known; });
+}
+
+// Edit distance with letter case ignored, so "MoneyAmount" and "monyAmount" both find the key.
+size_t distance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t above = row[j];
+            bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                        std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The stored key nearest to a misspelt one, or empty when none is close enough to be the one meant
+// (at most one edit in three letters of the key: "zzz" is not a typo of "npa").
+std::string nearestGameKey(const std::string& k) {
+    std::string best;
+    size_t bestDistance = SIZE_MAX;
+    for (std::string_view known : game::keys::kAll)
+        if (size_t d = distance(k, known); d < bestDistance && d * 3 < known.size())
+            bestDistance = d, best = known;
+    return best;
+}
 }  // namespace
 
-int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& args,
+int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& args, bool force,
                     std::ostream& out, std::ostream& err) {
     // Validate everything before touching the store, so a bad argument writes nothing.
     std::vector<std::pair<std::string, int32_t>> writes;
@@ -37,6 +74,15 @@ int runPrefsCommand(const std::string& dataDir, const std::vector<std::string>& 
         if (!parseInt32(value, v)) {
             err << "drift prefs: \"" << engine::printable(value)
                 << "\" is not a 32-bit integer (in \"" << engine::printable(a) << "\")\n";
+            return 2;
+        }
+        // A key the game never reads would be stored and then ignored: almost always a typo, and
+        // one that makes a test or a QA set-up look as if it worked.
+        if (!force && !isGameKey(key)) {
+            std::string near = nearestGameKey(key);
+            err << "drift prefs: the game never reads \"" << key << "\""
+                << (near.empty() ? "" : " (did you mean \"" + near + "\"?)")
+                << "; nothing stored (--force stores it anyway)\n";
             return 2;
         }
         writes.emplace_back(key, v);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/WindowIcon.h"
 #include "content/car/RaceContent.h"
 #include "content/race/RaceCars.h"
 #include "content/start/Scenes.h"
@@ -42,6 +43,7 @@ int runReplayCommand(const Options& o, std::ostream& out, std::ostream& err) {
     config.memoryPrefs = true;  // a replay pays nothing and changes no saved progress
     config.fixedTimestep = o.headless;
     config.pace = !o.headless;
+    config.windowIconPng = windowIconPng();
     std::string error;
     auto host = engine::EngineHost::create(config, &error);
     if (!host) return err << "drift: " << error << "\n", 2;

@@ -14,13 +14,17 @@
 #include "app/SaveCommand.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowIcon.h"
 #include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/core/RegularFile.h"
 #include "engine/prefs/Prefs.h"
+#include "game/display/DisplayOptions.h"
 #include "game/replay/ReplayStore.h"
+#include "game/sound/GameSounds.h"
+#include "game/sound/SoundVolumes.h"
 #include "touch/TouchLayoutStore.h"
 #include "touch/input/ControlBindings.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
@@ -59,7 +63,8 @@ int run(int argc, char** argv) {
         std::cout << app::versionText() << "\n";
         return 0;
     }
-    if (o.prefsCommand) return app::runPrefsCommand(o.dataDir, o.prefsArgs, std::cout, std::cerr);
+    if (o.prefsCommand)
+        return app::runPrefsCommand(o.dataDir, o.prefsArgs, o.prefsForce, std::cout, std::cerr);
     // Test-only: a changed tyre constant, to show that recorded runs catch it.
     if (const char* grip = std::getenv("DRIFT_TEST_TYRE_GRIP"))
         vehicle::setTyreGripScale(std::stof(grip));
@@ -104,6 +109,7 @@ int run(int argc, char** argv) {
     config.pace = !o.headless && !o.uncapped;
     config.gles = o.gles;
     config.processStart = processStart;
+    config.windowIconPng = app::windowIconPng();
     std::string error;
     auto engineHost = engine::EngineHost::create(config, &error);
     if (!engineHost) return fail(error);
@@ -122,6 +128,11 @@ int run(int argc, char** argv) {
     settings.adLogPath = o.adLogPath;
     std::string contentError = content::registerScenes(engineHost->world(), settings);
     if (!contentError.empty()) return fail(contentError);
+    // The stored volumes hold from the first frame; buttons and focus moves are heard.
+    game::SoundVolumes::apply();
+    game::sounds::installUiSounds();
+    game::DisplayOptions::apply();
+    game::DisplayOptions::rememberFullscreenKey();
 
     // Ad networks report from their own threads; this delivers their events at each frame's start.
     adnet::AdRuntime ads;

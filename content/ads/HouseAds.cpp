@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/render/Texture2D.h"
+#include "game/core/PrefsKeys.h"
+#include "game/core/PrefsStore.h"
 
 namespace content {
 
@@ -20,6 +22,11 @@ void disc(engine::Texture2D& t, float cx, float cy, float r, const engine::Color
             if (x >= 0 && y >= 0 && x < t.width() && y < t.height() &&
                 (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
                 t.setPixel(x, y, c);
+}
+
+// A purchase flag reads 1 once bought; the ad for it is then no news.
+std::function<bool()> untilOwned(const char* soldKey) {
+    return [soldKey] { return game::PrefsStore::ReadInt(soldKey) != 1; };
 }
 
 // The road from above, fitted into the picture with a margin; the start in the accent colour.
@@ -123,17 +130,22 @@ std::vector<adnet::HouseAdCreative> houseAdCreatives(const RaceContent& race) {
                  race.tracks[i]->name,
                  "Slide wide through its drift zones and bank the points. Unlock it in "
                  "the track shop.",
-                 kOrange, trackPicture(*race.tracks[i])});
+                 kOrange, trackPicture(*race.tracks[i]),
+                 untilOwned(game::keys::trackSoldKey(static_cast<int>(i)))});
         }
         if (i < race.cars.size() && i < race.bodies.size()) {
             const auto& car = race.cars[i];
             out.push_back({"IN THE GARAGE", car.name,
                            "Buy it with your drift money, paint it your colour and take it "
                            "sideways.",
-                           engine::Color(0.2f, 0.75f, 1.0f, 1.0f),
-                           carPicture(car, race.bodies[i])});
+                           engine::Color(0.2f, 0.75f, 1.0f, 1.0f), carPicture(car, race.bodies[i]),
+                           untilOwned(game::keys::carSoldKey(static_cast<int>(i)))});
         }
     }
+    // What a player who owns everything is still shown: the game itself, nothing to buy.
+    out.push_back({"YOUR BEST RUNS", "Beat your ghost",
+                   "Every track and car keeps your best run. Slide wider than last time.", kOrange,
+                   nullptr, nullptr});
     return out;
 }
 

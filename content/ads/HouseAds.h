@@ -10,7 +10,8 @@
 namespace content {
 
 // One creative per track and car a player can buy (all but the first of each), tracks and cars
-// taking turns.
+// taking turns, each passed over once the player owns it; last, one about the game itself that
+// is always worth showing.
 std::vector<adnet::HouseAdCreative> houseAdCreatives(const RaceContent& race);
 
 }  // namespace content

@@ -47,9 +47,10 @@ ControlsRemapPage& ControlsRemapPage::build(engine::Scene& scene, const std::str
     GameObject& root = UiFactory::canvas(scene, "ControlsRemapCanvas", 35).gameObject();
     auto& page = root.addComponent<ControlsRemapPage>();
     page.dataDir_ = dataDir;
-    dimmer(root, 0.75f);
+    // Opaque: the settings page under it would show its buttons through the gaps of the table.
+    dimmer(root, 1.0f);
     GameObject& p =
-        panel(root, "ControlsRemapPanel", kCentre, {0, 0}, {1180, 690}, kPanel).gameObject();
+        panel(root, "ControlsRemapPanel", kCentre, {0, 0}, {1180, 690}, kDialog).gameObject();
     label(p, "Title", "Keys and pad", kTop, {0, -12}, {600, 56}, 42.0f);
     const float xs[] = {-300.0f, -160.0f, 20.0f, 200.0f};
     const char* heads[] = {"Key", "Key", "Pad", "Pad"};

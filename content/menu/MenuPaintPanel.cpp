@@ -25,7 +25,7 @@ using engine::GameObject;
 using engine::UiFactory;
 using namespace menuui;
 
-void buildPaintControls(GameObject& panel) {
+void buildPaintControls(GameObject& panel, GameObject& developerOverlay) {
     auto& palette = panel.addComponent<game::UiCarCustomization>();
     const struct {
         const char* name;
@@ -58,8 +58,9 @@ void buildPaintControls(GameObject& panel) {
         UiFactory::image(panel, "ColorPickImage", kCentre, {110, -80}, {190, 120});
     auto colours = game::ColorSpaceTexture::make();
     image.texture = colours;
-    engine::RichText& readout =
-        UiFactory::richText(panel, "ColorPickReadout", "", kCentre, {105, -182}, {200, 72}, 12.0f);
+    // Its pointer read-out is for developers: it goes on their overlay, not on the player's panel.
+    engine::RichText& readout = UiFactory::richText(developerOverlay, "ColorPickReadout", "",
+                                                    kBottomLeft, {16, 16}, {420, 110}, 16.0f);
     readout.wrap = false;
     auto& pick = image.gameObject().addComponent<game::ColorPick>();
     pick.DebugText = &readout;

@@ -1,6 +1,7 @@
 #pragma once
 // The paint panel's controls (inside `PaintPanel`): the ten palette buttons, the texture colour
-// picker image `ColorPickImage` with its readout, and one sliding colour-picker panel whose
+// picker image `ColorPickImage` (its read-out `ColorPickReadout` goes onto the developer overlay),
+// and one sliding colour-picker panel whose
 // receiver answers its ask and set messages. All of them paint the car on show, the active
 // showroom car tagged "CarColor".
 namespace engine {
@@ -9,6 +10,6 @@ class GameObject;
 
 namespace content {
 
-void buildPaintControls(engine::GameObject& paintPanel);
+void buildPaintControls(engine::GameObject& paintPanel, engine::GameObject& developerOverlay);
 
 }  // namespace content

@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "content/base/MenuWidgets.h"
+#include "content/track/CameraObstacles.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -136,8 +139,25 @@ void ReplayViewer::lateUpdate() {
     const float yaw = glm::radians(yaw_), pitch = glm::radians(pitch_);
     const Vec3 offset(std::sin(yaw) * std::cos(pitch), std::sin(pitch),
                       std::cos(yaw) * std::cos(pitch));
-    transform().setPosition(target + offset * distance_);
+    transform().setPosition(target + offset * orbitReach(target, offset, playback->gameObject()));
     transform().setRotation(glm::quatLookAt(glm::normalize(-offset), engine::kUp));
+}
+
+float ReplayViewer::orbitReach(const Vec3& target, const Vec3& direction,
+                               const engine::GameObject& car) const {
+    // In from the chosen distance to just short of the first thing between the camera and the
+    // car: the ground, a gantry, a barrier (colliders), or a tree, rock or post (the scenery list).
+    float reach = distance_;
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::current()) {
+        engine::QueryFilter filter;
+        filter.ignoreBody = car.getComponent<engine::Rigidbody>();
+        engine::RaycastHit hit;
+        if (physics->sphereCast(target, kCameraRadius, direction, reach, hit, filter))
+            reach = hit.distance;
+    }
+    if (const CameraObstacles* scenery = CameraObstacles::active())
+        reach = scenery->clearDistance(target, direction, reach, kCameraRadius);
+    return std::max(reach - 0.05f, kNearest);
 }
 
 }  // namespace content

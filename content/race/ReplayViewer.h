@@ -2,7 +2,8 @@
 // The replay viewer on the race camera while a recording plays: the chase camera or a free orbit
 // camera round the car (C switches; arrows or a mouse drag turn it, W/S move closer and away),
 // Space pauses, 1 / 2 / 3 play at 0.25x / 1x / 4x, and a timeline under the angle read-out shows
-// where the run stands. It never touches the car: the recording drives it.
+// where the run stands. It never touches the car: the recording drives it. The orbit camera stops
+// short of the ground and the scenery rather than looking out from inside a tree or a rock.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -22,6 +23,8 @@ class ReplayViewer : public engine::Component {
   public:
     static constexpr float kSpeeds[3] = {0.25f, 1.0f, 4.0f};
     static constexpr float kTimelineWidth = 560.0f;
+    static constexpr float kCameraRadius = 0.35f;  // m: the orbit camera keeps this clear
+    static constexpr float kNearest = 1.5f;        // m: never closer to the car than this
 
     engine::Ref<vehicle::ChaseCamera> chase;
 
@@ -32,6 +35,11 @@ class ReplayViewer : public engine::Component {
     bool paused() const { return paused_; }
     float speed() const { return speed_; }
     bool orbiting() const { return orbit_; }
+
+    // How far out along `direction` from `target` the orbit camera can stand, at most the chosen
+    // distance, without being inside the ground or scenery.
+    float orbitReach(const engine::Vec3& target, const engine::Vec3& direction,
+                     const engine::GameObject& car) const;
 
   private:
     void buildTimeline();

@@ -20,9 +20,12 @@ std::string TrackSigns::finalLapText(const TrackData& track) {
     return track.closed ? "FINAL LAP" : "FINISH AHEAD";
 }
 
-void TrackSigns::gantry(const TrackData& track, float distance, GantryStyle style,
-                        const std::string& text, engine::Mesh& out, engine::Mesh& letters,
-                        ColliderMesh& solids) {
+namespace {
+struct Frame {
+    engine::Mat4 m;
+    float half;  // from the road's centre to each post
+};
+Frame gantryFrame(const TrackData& track, float distance) {
     const CenterLinePoint p = track.centerLine().at(distance);
     const Vec3 f = glm::normalize(Vec3(p.forward.x, 0.0f, p.forward.z));
     // Local frame: x to the road's right, y up, z towards the oncoming cars.
@@ -31,13 +34,36 @@ void TrackSigns::gantry(const TrackData& track, float distance, GantryStyle styl
     m[1] = engine::Vec4(engine::kUp, 0.0f);
     m[2] = engine::Vec4(-f, 0.0f);
     m[3] = engine::Vec4(p.position, 1.0f);
+    return {m, track.edgeOffset(p) - 0.4f};
+}
+bool isZone(GantryStyle style) {
+    return style == GantryStyle::ZoneEntry || style == GantryStyle::ZoneExit;
+}
+float beamHeightOf(GantryStyle style) { return isZone(style) ? 5.6f : 6.8f; }
+float beamThicknessOf(GantryStyle style) { return isZone(style) ? 1.3f : 1.6f; }
+}  // namespace
+
+std::array<Vec3, 4> TrackSigns::bannerCorners(const TrackData& track, float distance,
+                                              GantryStyle style) {
+    const Frame fr = gantryFrame(track, distance);
+    const float y = beamHeightOf(style), h = beamThicknessOf(style) * 0.5f;
+    const float x = fr.half + 0.225f;
+    auto at = [&](float lx, float ly) { return Vec3(fr.m * engine::Vec4(lx, ly, 0.0f, 1.0f)); };
+    return {at(-x, y + h), at(x, y + h), at(-x, y - h), at(x, y - h)};
+}
+
+void TrackSigns::gantry(const TrackData& track, float distance, GantryStyle style,
+                        const std::string& text, engine::Mesh& out, engine::Mesh& letters,
+                        ColliderMesh& solids) {
+    const Frame fr = gantryFrame(track, distance);
+    const engine::Mat4& m = fr.m;
 
     MeshWriter w(out);
     w.setTransform(m);
-    const float half = track.edgeOffset(p) - 0.4f;
-    const bool zone = style == GantryStyle::ZoneEntry || style == GantryStyle::ZoneExit;
-    const float beamY = zone ? 5.6f : 6.8f;
-    const float beamH = zone ? 1.3f : 1.6f;
+    const float half = fr.half;
+    const bool zone = isZone(style);
+    const float beamY = beamHeightOf(style);
+    const float beamH = beamThicknessOf(style);
     const Color postColor = zone ? track.look.zone : kSteel;
     Color beam = kBlack, ink = kWhite;
     switch (style) {

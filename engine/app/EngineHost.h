@@ -4,8 +4,10 @@
 // background into a flush of saved progress. Scripted and headless runs step exactly 1/60 s a
 // frame.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/GameLoop.h"
 #include "engine/core/DurationHistogram.h"
@@ -22,6 +24,8 @@ struct EngineConfig {
     bool memoryPrefs = false;    // saved progress in memory only (a replay must not pay out twice)
     bool pace = true;            // real-time frames paced to 60 per second (false: --uncapped)
     bool gles = false;           // an OpenGL ES 3.0 context, as on a phone (always in such builds)
+    // The window's icon as a PNG file's bytes (built into the game); empty: the desktop's default.
+    std::vector<uint8_t> windowIconPng;
     // When the process began, for the start-up figure; empty: when the host was created.
     std::chrono::steady_clock::time_point processStart{};
 };

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -12,6 +13,13 @@ namespace engine {
 namespace {
 void setError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
+}
+
+void keep(unsigned char* data, int w, int h, ImageRgba& out) {
+    out.width = w;
+    out.height = h;
+    out.pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
 }
 }  // namespace
 
@@ -31,10 +39,26 @@ bool ImageFile::readPng(const std::string& path, ImageRgba& out, std::string* er
         setError(error, "cannot read image " + path + ": " + (why ? why : "unknown format"));
         return false;
     }
-    out.width = w;
-    out.height = h;
-    out.pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(data);
+    keep(data, w, h, out);
+    return true;
+}
+
+bool ImageFile::decodePng(const uint8_t* bytes, size_t size, ImageRgba& out, std::string* error) {
+    if (!bytes || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+        setError(error, "cannot read an empty image");
+        return false;
+    }
+    int w = 0, h = 0, channels = 0;
+    stbi_set_flip_vertically_on_load_thread(1);
+    unsigned char* data =
+        stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    stbi_set_flip_vertically_on_load_thread(0);
+    if (!data) {
+        const char* why = stbi_failure_reason();
+        setError(error, std::string("cannot read image: ") + (why ? why : "unknown format"));
+        return false;
+    }
+    keep(data, w, h, out);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FramePacer.h"
+#include "engine/render/ImageFile.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,6 +31,8 @@ struct WindowOptions {
     int msaa = -1;
     // OpenGL ES 3.0 instead of desktop 3.3 core (always on Android; on desktop for shader checks).
     bool gles = false;
+    // The icon a desktop shows for the window (title bar, task switcher); none when empty.
+    ImageRgba icon;
 };
 
 class Window {
@@ -61,7 +64,15 @@ class Window {
     bool fullscreen() const { return fullscreen_; }
     void setVsync(bool on);
     bool vsync() const { return vsync_; }
+    // Frames a second to pace to (0: the display's own refresh rate). Vsync alone paces when it
+    // gives that rate; otherwise the pacer sleeps.
+    void setFrameRate(double framesPerSecond);
+    double frameRate() const { return frameRate_; }
+    // The refresh rate of the display the window is on (60 when it cannot be told).
+    double displayRate() const;
     void setTitle(const std::string& title);
+    // An image of no pixels changes nothing.
+    void setIcon(const ImageRgba& icon);
 
     // Size of the GL framebuffer in pixels (larger than the window size on high-DPI screens).
     int drawableWidth() const { return drawableW_; }
@@ -85,6 +96,7 @@ class Window {
     bool vsync_ = false;
     bool pace60_ = true;
     bool pacerActive_ = true;
+    double frameRate_ = 60.0;
     bool closeRequested_ = false;
     int msaa_ = 0;
     int drawableW_ = 0, drawableH_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
 #include "game/replay/ReplaySession.h"
 #include "touch/InputAxes.h"
 
@@ -32,8 +33,8 @@ void OnScreenControlsHandOver::update() {
     if (pauseReason && !pauseReason->text.empty() && !gc.pauseGameCanvas->activeInHierarchy())
         pauseReason->text.clear();
     if (drivingKeysHeld()) keyboardDriving_ = true;
-    if (engine::Input::pointerPressed() || !engine::Input::touches().empty())
-        keyboardDriving_ = false;
+    const bool clicked = reachesForControls(wasRunning);
+    if (clicked || !engine::Input::touches().empty()) keyboardDriving_ = false;
 
     const bool hide = padConnected_ || keyboardDriving_;
     if (!gc.gameCanvas->activeInHierarchy()) {
@@ -47,6 +48,17 @@ void OnScreenControlsHandOver::update() {
         gc.applyControlLayout();
     }
     hidden_ = hide;
+}
+
+bool OnScreenControlsHandOver::reachesForControls(bool running) {
+    const bool wasRunning = runningLastFrame_;
+    runningLastFrame_ = running;
+    if (!engine::Input::pointerPressed()) return false;
+    // A click that resumed the run (Continue, pressed on the pause screen) or one on a button of
+    // the race screen (pause) is the mouse working the menus, not a player reaching for the pedals.
+    if (!running || !wasRunning) return false;
+    engine::UiSystem* ui = engine::UiSystem::current();
+    return !ui || !ui->buttonAt(engine::Input::pointerPosition());
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
@@ -24,13 +25,14 @@ namespace fs = std::filesystem;
 
 class OfflineNetwork : public ::testing::Test {
   protected:
-    void install(int fillMs, std::string logPath = "") {
+    void install(int fillMs, std::string logPath = "",
+                 std::vector<adnet::HouseAdCreative> creatives = {
+                     {"NEW TRACK", "Harbour Loop", "Seven tracks to slide.", {}, {}, {}}}) {
         adnet::AdRuntime::reset();
         adnet::OfflineAdSettings s;
         s.fillMs = fillMs;
         s.logPath = std::move(logPath);
-        adnet::HouseAdCreative track{"NEW TRACK", "Harbour Loop", "Seven tracks to slide.", {}, {}};
-        network = std::make_shared<adnet::OfflineAdNetwork>(s, std::vector{track});
+        network = std::make_shared<adnet::OfflineAdNetwork>(s, std::move(creatives));
         adnet::AdRuntime::setBackend(network);
         app.world.addSubsystem(&runtime);
         app.world.addScene("Start", [](engine::Scene&) {});
@@ -155,6 +157,30 @@ TEST_F(OfflineNetwork, TheHouseAdCoversTheGameAndItsCloseButtonComesAfterTwoSeco
     pressEscape();
     EXPECT_EQ(shown("InterstitialAd"), nullptr);
     EXPECT_FALSE(ad->isShowing());
+}
+
+TEST_F(OfflineNetwork, ACreativeNotWorthShowingIsPassedOverUntilItIs) {
+    bool trackOwned = true;
+    auto notOwned = [&trackOwned] { return !trackOwned; };
+    install(0, "",
+            {{"NEW TRACK", "Harbour Loop", "", {}, {}, notOwned},
+             {"IN THE GARAGE", "Hypercar", "", {}, {}, {}},
+             {"NEW TRACK", "Glacier Pass", "", {}, {}, [] { return false; }}});
+    auto showNext = [&] {
+        auto ad = loadedAd();
+        ad->show();
+        engine::GameObject* title = shown("AdTitle");
+        std::string text = title ? title->getComponent<engine::Text>()->text : "";
+        app.frames(120);
+        pressEscape();
+        EXPECT_EQ(shown("InterstitialAd"), nullptr);
+        return text;
+    };
+    EXPECT_EQ(showNext(), "Hypercar");
+    EXPECT_EQ(showNext(), "Hypercar");
+    trackOwned = false;
+    EXPECT_EQ(showNext(), "Harbour Loop");
+    EXPECT_EQ(showNext(), "Hypercar");
 }
 
 TEST_F(OfflineNetwork, EscapeBeforeTheCloseButtonDoesNothing) {

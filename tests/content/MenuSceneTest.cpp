@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/paint/ColorPicker.h"
 #include "game/paint/UiCarCustomization.h"
@@ -201,6 +202,56 @@ TEST_F(MenuScene, TheQuestionsOverOtherScreensAreOpaque) {
     openMenu();
     for (const char* name : {"SmokePanel", "QuitPanel", "ControlsPanel"})
         EXPECT_EQ(find(name).getComponent<engine::Image>()->color.a, 1.0f) << name;
+}
+
+// The texture picker's pointer read-out is a developer's: not on the player's paint panel, on an
+// overlay that F3 shows, with its text as the picker writes it.
+TEST_F(MenuScene, ThePickerReadoutIsOnTheDeveloperOverlayOnly) {
+    store("SmokeCanvasInt", 1);
+    openMenu();
+    find("ButtonOpenPaints").getComponent<engine::Button>()->click();
+    frames(30);
+    engine::GameObject& readout = find("ColorPickReadout");
+    for (const engine::Transform* t = &readout.transform(); t; t = t->parent())
+        EXPECT_NE(t->gameObject().name, "PaintPanel");
+    EXPECT_FALSE(readout.activeInHierarchy()) << "a player never sees it";
+
+    const engine::Rect image =
+        find("ColorPickImage").getComponent<engine::RectTransform>()->screenRect();
+    const engine::Vec2 centre(
+        image.x + image.width / 2,
+        static_cast<float>(engine::Screen::height()) - (image.y + image.height / 2));
+    engine::Input::injectPointerMove(centre.x, centre.y);
+    frame();
+    auto press = [this](engine::Key k) {
+        engine::Input::injectKey(k, true);
+        frame();
+        engine::Input::injectKey(k, false);
+        frame();
+    };
+    press(engine::Key::F3);
+    EXPECT_TRUE(readout.activeInHierarchy());
+    const std::string text = readout.getComponent<engine::RichText>()->text;
+    EXPECT_EQ(text.rfind("mousePositiopn=(", 0), 0u) << text;
+    press(engine::Key::F3);
+    EXPECT_FALSE(readout.activeInHierarchy());
+}
+
+// The keys page and the controls help open over the settings: nothing of the settings (its Back
+// button, its rows) shows through them, at the panel or around it.
+TEST_F(MenuScene, ThePagesOverTheSettingsHideThem) {
+    openMenu();
+    for (const char* page : {"ControlsRemapCanvas", "ControlsHelpCanvas"}) {
+        engine::GameObject* dim = find(page).findChild("Dim");
+        ASSERT_NE(dim, nullptr) << page;
+        EXPECT_EQ(dim->getComponent<engine::Image>()->color.a, 1.0f) << page;
+        const engine::Rect r = dim->getComponent<engine::RectTransform>()->screenRect();
+        EXPECT_LE(r.x, 0.0f) << page;
+        EXPECT_LE(r.y, 0.0f) << page;
+        EXPECT_GE(r.xMax(), static_cast<float>(engine::Screen::width())) << page;
+        EXPECT_GE(r.yMax(), static_cast<float>(engine::Screen::height())) << page;
+    }
+    EXPECT_EQ(find("ControlsRemapPanel").getComponent<engine::Image>()->color.a, 1.0f);
 }
 
 // The sliding picker is sized in screen pixels and the paint panel in canvas units that scale with

@@ -12,6 +12,7 @@
 #include "content/track/PracticePad.h"
 #include "content/track/TrackBuilder.h"
 #include "content/track/TrackInfo.h"
+#include "content/track/TrackSigns.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -144,6 +145,47 @@ TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
         }
     }
     engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+// In a sprint's first frame the START banner is whole on the screen, under the top panels (score,
+// angle), not cut off by the top edge.
+TEST_F(RaceScene, TheFirstFrameShowsTheWholeStartBanner) {
+    const auto& tracks = contenttest::raceContent().tracks;
+    int sprints = 0;
+    for (size_t t = 0; t < tracks.size(); ++t) {
+        const content::TrackData& track = *tracks[t];
+        if (track.closed) continue;
+        ++sprints;
+        SCOPED_TRACE(track.name);
+        store(game::keys::kLevelActual, static_cast<int32_t>(t));
+        open();
+        frame();
+        const engine::Camera* camera = find("MainCamera").getComponent<engine::Camera>();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vec2 screen(static_cast<float>(engine::Screen::width()),
+                                  static_cast<float>(engine::Screen::height()));
+        const auto corners = content::TrackSigns::bannerCorners(
+            track, track.start + content::TrackSigns::kStartGantryAhead,
+            content::GantryStyle::Start);
+        float x0 = screen.x, y0 = screen.y, x1 = 0.0f, y1 = 0.0f;
+        for (const engine::Vec3& c : corners) {
+            const engine::Vec3 p = camera->worldToScreenPoint(c, screen);
+            EXPECT_GT(p.z, 0.0f);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        EXPECT_GE(x0, 0.0f);
+        EXPECT_LE(x1, screen.x);
+        EXPECT_GE(y0, 0.0f);
+        EXPECT_LE(y1, screen.y) << "cut off by the top edge";
+        const engine::Rect banner(x0, y0, x1 - x0, y1 - y0);
+        for (const char* name : {"ScorePanel", "AnglePanel", "NitroGauge"})
+            EXPECT_FALSE(
+                banner.overlaps(find(name).getComponent<engine::RectTransform>()->screenRect()))
+                << "under " << name;
+        app.world.unloadAll();
+    }
+    EXPECT_GT(sprints, 0);
 }
 
 // The race's messages (the zone banner, a drift's pop-up, the track's name) never sit under a

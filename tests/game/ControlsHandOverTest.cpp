@@ -6,7 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualGamepad.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "game/race/OnScreenControlsHandOver.h"
 #include "tests/game/RaceTestBase.h"
 
@@ -41,9 +45,12 @@ class ControlsHandOver : public RaceTestBase {
         frame();
     }
     ~ControlsHandOver() override {
+        if (uiAdded) app.world.removeSubsystem(&ui);
         engine::VirtualGamepad::disconnect();
         Input::reset();
     }
+    engine::UiSystem ui;  // buttons hear clicks only where a test adds it
+    bool uiAdded = false;
 };
 
 TEST_F(ControlsHandOver, KeysHideThemAndATouchOrClickBringsThemBack) {
@@ -111,6 +118,34 @@ TEST_F(ControlsHandOver, APauseForAPulledOutControllerSaysWhyAndOnlyThatPause) {
     engine::VirtualGamepad::disconnect();
     frame();
     EXPECT_EQ(reason(), "");
+}
+
+TEST_F(ControlsHandOver, ContinueClickedWithTheMouseKeepsAKeyboardPlayersRoadClear) {
+    // The pause screen's Continue button at the centre of the screen, as the game's has it.
+    app.world.addSubsystem(&ui);
+    uiAdded = true;
+    startRace({.cars = 8, .tracks = 7, .tweak = [](engine::Scene& s, game::GameController& c) {
+                   auto& h =
+                       s.createObject("HandOver").addComponent<game::OnScreenControlsHandOver>();
+                   h.controller = &c;
+                   engine::GameObject& buttons =
+                       engine::UiFactory::canvas(s, "PauseButtons", 20).gameObject();
+                   buttons.transform().setParent(&c.pauseGameCanvas->transform(), false);
+                   engine::UiFactory::button(buttons, "ButtonContinue", "Continue", {0.5f, 0.5f},
+                                             {0, 0}, {300, 80})
+                       .onClick.add(c, &game::GameController::continueGame);
+               }});
+    frame();
+    key(engine::Key::Up);
+    ASSERT_FALSE(shown());
+    controller().pauseGame();
+    frame();
+    click();
+    ASSERT_TRUE(active("GameCanvas")) << "the click reached Continue";
+    frames(3);
+    EXPECT_FALSE(shown());
+    click();  // the run goes on and no button is under the pointer: the player reaches for them
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(ControlsHandOver, KeysDuringThePauseHideThemOnResume) {
