@@ -19,7 +19,7 @@ stage() { echo "== arm64: $* ($(($(date +%s) - started)) s)"; }
 
 stage "packages"
 arm64_packages=(libsdl2-dev:arm64 libepoxy-dev:arm64 libsqlite3-dev:arm64 libimgui-dev:arm64
-  libstb-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+  libstb-dev:arm64 libmeshoptimizer-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
 host_packages=(crossbuild-essential-arm64 qemu-user-static dpkg-dev)
 missing=()
 for p in "${host_packages[@]}" "${arm64_packages[@]}"; do
