@@ -84,6 +84,7 @@ int Mixer::acquireSlot(Generator generator, bool oneShot, int64_t frames, float 
         s.finished.store(false, std::memory_order_relaxed);
         s.failed.store(false, std::memory_order_relaxed);
         s.oneShot = oneShot;
+        s.fadingOut = false;
         s.framesLeft = frames;
         s.bus = options.bus;
         s.followsPause = options.followsPause;
@@ -116,6 +117,20 @@ void Mixer::releaseSlot(int index, uint32_t generation) {
     }
 }
 
+void Mixer::fadeOutSlot(int index, uint32_t generation) {
+    if (index < 0 || index >= kMaxVoices) return;
+    std::lock_guard guard(lock_);
+    Slot& s = slot(index);
+    if (!s.active || s.generation != generation) return;
+    // From here it is a one-shot whose level falls to nothing: the gain smoothing makes the fall
+    // a curve of kFadeSeconds, well inside the time it is given.
+    s.oneShot = true;
+    s.fadingOut = true;
+    s.framesLeft = static_cast<int64_t>(std::ceil(kFadeOutSeconds * sampleRate_));
+    s.volume.store(0.0f, std::memory_order_relaxed);
+    ++s.generation;  // the handle no longer reaches it
+}
+
 bool Mixer::slotAlive(int index, uint32_t generation) const {
     if (index < 0 || index >= kMaxVoices) return false;
     const Slot& s = slot(index);
@@ -142,7 +157,8 @@ std::vector<std::string> Mixer::playingSounds() const {
     std::vector<std::string> names;
     std::lock_guard guard(lock_);
     for (const Slot& s : slots_)
-        if (s.active && !s.finished.load(std::memory_order_relaxed)) names.push_back(s.name);
+        if (s.active && !s.fadingOut && !s.finished.load(std::memory_order_relaxed))
+            names.push_back(s.name);
     return names;
 }
 
@@ -186,7 +202,7 @@ void Mixer::advanceUnheard(int frames) {
     std::lock_guard guard(lock_);
     for (Slot& s : slots_) {
         if (!s.active || !s.oneShot || s.finished.load(std::memory_order_relaxed)) continue;
-        if (s.followsPause && paused) continue;
+        if (s.followsPause && paused && !s.fadingOut) continue;
         s.framesLeft -= frames;
         if (s.framesLeft <= 0) s.finished.store(true, std::memory_order_relaxed);
     }
@@ -239,7 +255,10 @@ void Mixer::mixChunk(float* out, int frames) {
         if (!s.active || s.finished.load(std::memory_order_relaxed) ||
             s.failed.load(std::memory_order_relaxed))
             continue;
-        if (s.followsPause && frozen) continue;
+        if (s.followsPause && frozen) {
+            if (s.fadingOut) s.finished.store(true, std::memory_order_relaxed);  // silent already
+            continue;
+        }
         int n = frames;
         if (s.oneShot) n = static_cast<int>(std::min<int64_t>(n, s.framesLeft));
         std::fill(scratch_.begin(), scratch_.begin() + 2 * n, 0.0f);

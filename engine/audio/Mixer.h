@@ -70,6 +70,8 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
 
     // Length of the fades that keep volume, pan and pause changes free of clicks.
     static constexpr float kFadeSeconds = 0.005f;
+    // How long a voice let go with Voice::fadeOutAndDestroy still sounds.
+    static constexpr float kFadeOutSeconds = 0.04f;
 
   private:
     friend class Voice;
@@ -87,6 +89,7 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
         uint32_t generation = 0;
         bool active = false;
         bool oneShot = false;
+        bool fadingOut = false;  // let go by its handle; plays its fade, then is reaped
         int64_t framesLeft = 0;  // one-shots only
         float gainL = 0.0f;      // smoothed gains, audio thread only
         float gainR = 0.0f;
@@ -95,6 +98,7 @@ class Mixer : public std::enable_shared_from_this<Mixer> {
     int acquireSlot(Generator generator, bool oneShot, int64_t frames, float volume, float pan,
                     VoiceOptions&& options);
     void releaseSlot(int index, uint32_t generation);
+    void fadeOutSlot(int index, uint32_t generation);
     bool slotAlive(int index, uint32_t generation) const;
     Slot& slot(int index) { return slots_[static_cast<size_t>(index)]; }
     const Slot& slot(int index) const { return slots_[static_cast<size_t>(index)]; }

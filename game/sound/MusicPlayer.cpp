@@ -23,7 +23,8 @@ void MusicPlayer::onEnable() {
 }
 
 void MusicPlayer::onDisable() {
-    voice_.destroy();
+    // A scene change lets the music fade in a blink instead of cutting it mid-note.
+    voice_.fadeOutAndDestroy();
     synth_.reset();
 }
 

@@ -113,6 +113,28 @@ TEST(MixerBuses, UnheardTimeEndsOneShotsButNotPausedOnes) {
     EXPECT_TRUE(m->playingSounds().empty());
 }
 
+// A voice let go with a fade falls to silence without a jump and then frees its slot; the handle
+// is empty at once.
+TEST(MixerBuses, AFadedOutVoiceFallsSmoothlyAndIsFreed) {
+    auto m = Mixer::create(kRate);
+    Voice v = m->createVoice(constant(0.5f), on(AudioBus::Music, false, "music"));
+    last(*m, 4800);
+    v.fadeOutAndDestroy();
+    EXPECT_FALSE(v);
+    EXPECT_TRUE(m->playingSounds().empty());
+    const int fade = static_cast<int>(Mixer::kFadeOutSeconds * kRate) + 1;
+    std::vector<float> out(2 * static_cast<size_t>(fade) + 2 * 480);
+    m->mix(out.data(), fade + 480);
+    float jump = 0.0f;
+    for (size_t i = 2; i < out.size(); i += 2)
+        jump = std::max(jump, std::fabs(out[i] - out[i - 2]));
+    EXPECT_LT(jump, 0.01f);  // 0.5 straight to 0 would be a click
+    EXPECT_GT(out[0], 0.4f);
+    EXPECT_EQ(out[out.size() - 2], 0.0f);
+    m->reapFinished();
+    EXPECT_EQ(m->activeVoices(), 0);
+}
+
 // However many loud voices pile up, the sum stays under -1 dBFS.
 TEST(MixerBuses, TheLimiterKeepsTheSumUnderMinusOneDbfs) {
     auto m = Mixer::create(kRate);
