@@ -1,20 +1,23 @@
 #include "content/base/JsonFile.h"
 
-#include <optional>
+#include <cstddef>
 
 #include "content/base/ContentError.h"
+#include "engine/core/RegularFile.h"
 #include "engine/files/GameFiles.h"
 
 namespace content {
 
 nlohmann::json readJsonFile(const std::string& path) {
-    std::string error;
-    const std::optional<std::string> text = engine::files::readWhole(path, error);
-    if (!text) {
-        if (error == "is a folder, not a file") throw ContentError(path, "", error);
-        throw ContentError(path, "", "cannot be read (" + error + ")");
-    }
-    return parseJsonText(*text, path);
+    // A folder, a pipe or a device in place of a data file is named as what it is (a pipe would
+    // otherwise block the start for ever); a data file is a few kilobytes, 64 MiB is plenty.
+    constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    engine::RegularFileRead read = engine::files::readShipped(path, kMaxBytes);
+    if (read.status == engine::RegularFileRead::Status::Missing)
+        throw ContentError(path, "", "cannot be read (No such file or directory)");
+    if (read.status != engine::RegularFileRead::Status::Ok)
+        throw ContentError(path, "", read.reason);
+    return parseJsonText(read.bytes, path);
 }
 
 nlohmann::json parseJsonText(const std::string& text, const std::string& file) {

@@ -2,35 +2,39 @@
 
 #include <SDL.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace engine::files {
 
-std::optional<std::string> readWhole(const std::string& path, std::string& error) {
-    std::error_code ec;
-    // A folder opens as a stream on some platforms; say what it is instead of reading nothing.
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "is a folder, not a file";
-        return std::nullopt;
-    }
-    errno = 0;
+RegularFileRead readShipped(const std::string& path, std::size_t maxBytes) {
+    RegularFileRead read = readRegularFile(path, maxBytes);
+    if (read.status != RegularFileRead::Status::Missing) return read;
+    // Not on the file system: the platform's own store (the APK's assets on Android).
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        // The C library's reason where a plain file was tried, SDL's for the assets.
-        error = errno != 0 ? std::strerror(errno) : SDL_GetError();
-        return std::nullopt;
-    }
+    if (!rw) return read;
     std::string bytes;
     char chunk[16384];
+    bool tooLarge = false;
     for (;;) {
         const size_t got = SDL_RWread(rw, chunk, 1, sizeof chunk);
         if (got == 0) break;
+        if (bytes.size() + got > maxBytes) {
+            tooLarge = true;
+            break;
+        }
         bytes.append(chunk, got);
     }
     SDL_RWclose(rw);
-    return bytes;
+    if (tooLarge) {
+        read.status = RegularFileRead::Status::Refused;
+        read.reason = "is larger than " + std::to_string(maxBytes) + " bytes";
+        read.error = path + ": " + read.reason;
+        return read;
+    }
+    read.status = RegularFileRead::Status::Ok;
+    read.bytes = std::move(bytes);
+    return read;
 }
 
 std::string executableDir() {
