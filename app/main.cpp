@@ -17,6 +17,7 @@
 #include "app/WindowIcon.h"
 #include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
+#include "engine/core/AllocatorTuning.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/core/RegularFile.h"
@@ -51,6 +52,7 @@ int fail(const std::string& message, int status = 2) {
 namespace {
 int run(int argc, char** argv) {
     const auto processStart = app::processStartTime();
+    engine::shareOneAllocatorArena();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parseCommandLine(args);
     if (!parsed.error.empty()) return fail(parsed.error);
