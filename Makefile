@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build game play test bench format format-check clean
+.PHONY: deps configure build game play test bench install package format format-check clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -21,6 +21,17 @@ game: configure
 
 play: game
 	./$(BUILD_DIR)/drift $(ARGS)
+
+# `make install` (PREFIX=/usr/local, DESTDIR for a staging root) and `make package` (the .deb in
+# BUILD_DIR) build the game and its manual page, not the tests.
+PREFIX ?= /usr/local
+install: game
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target drift_manpage
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
+
+package: game
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target drift_manpage
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600

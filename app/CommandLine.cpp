@@ -175,6 +175,7 @@ conditions:
   text NAME TEXT            the active label NAME shows exactly TEXT (rest of the line)
   pref KEY OP VALUE         the stored integer (absent reads 0) compares so; OP: == != < <= > >=
   timescale VALUE           the time scale equals VALUE
+  sound NAME                a sound of that name is playing now (drift-tick, zone-enter, music, ...)
 )";
 }
 

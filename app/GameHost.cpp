@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/DrivingBot.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/GamepadNames.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -34,6 +35,11 @@ std::optional<std::string> GameHost::labelText(const std::string& name) {
 int32_t GameHost::pref(const std::string& key) { return engine::Prefs::current().readInt(key, 0); }
 
 float GameHost::timeScale() { return engine_.world().clock.timeScale; }
+
+std::vector<std::string> GameHost::playingSounds() {
+    engine::AudioSystem* audio = engine::AudioSystem::current();
+    return audio ? audio->playingSounds() : std::vector<std::string>{};
+}
 
 std::string GameHost::tap(const std::string& nameOrLabel) {
     auto* ui = engine::UiSystem::current();

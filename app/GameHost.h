@@ -23,6 +23,7 @@ class GameHost : public ScriptHost {
     std::optional<std::string> labelText(const std::string& name) override;
     int32_t pref(const std::string& key) override;
     float timeScale() override;
+    std::vector<std::string> playingSounds() override;
     std::string tap(const std::string& nameOrLabel) override;
     void pointerMove(int x, int y) override;
     void pointerButton(bool down) override;

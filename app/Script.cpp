@@ -93,6 +93,10 @@ Condition parseCondition(const std::string& body) {
         if (!ok) throw LineError{"unknown comparison \"" + c.text + "\" (use == != < <= > >=)"};
         if (!toNumber(w[3], c.value) || c.value != std::floor(c.value))
             throw LineError{"\"" + w[3] + "\" is not an integer"};
+    } else if (k == "sound") {
+        needName(2);
+        c.kind = Condition::Kind::Sound;
+        c.name = w[1];
     } else if (k == "timescale") {
         needName(2);
         c.kind = Condition::Kind::TimeScale;

@@ -7,7 +7,17 @@
 namespace app {
 
 struct Condition {
-    enum class Kind { Scene, Active, Inactive, Interactable, Disabled, Text, Pref, TimeScale } kind;
+    enum class Kind {
+        Scene,
+        Active,
+        Inactive,
+        Interactable,
+        Disabled,
+        Text,
+        Pref,
+        TimeScale,
+        Sound
+    } kind;
     std::string name;  // scene, object, button or label name, or pref key
     std::string text;  // Text: the expected text; Pref: the operator
     double value = 0;  // Pref / TimeScale

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -21,6 +22,8 @@ class ScriptHost {
     virtual std::optional<std::string> labelText(const std::string& name) = 0;
     virtual int32_t pref(const std::string& key) = 0;
     virtual float timeScale() = 0;
+    // Names of the sounds the mixer plays now.
+    virtual std::vector<std::string> playingSounds() = 0;
 
     // Each returns an empty string on success, else what went wrong.
     virtual std::string tap(const std::string& nameOrLabel) = 0;

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -46,6 +47,12 @@ bool evaluate(const Condition& c, ScriptHost& host, std::string& actual) {
             if (op == "<=") return v <= c.value;
             if (op == ">") return v > c.value;
             return v >= c.value;
+        }
+        case K::Sound: {
+            const std::vector<std::string> playing = host.playingSounds();
+            actual = "playing:";
+            for (const std::string& s : playing) actual += " " + (s.empty() ? "(unnamed)" : s);
+            return std::find(playing.begin(), playing.end(), c.name) != playing.end();
         }
         case K::TimeScale: {
             float ts = host.timeScale();

@@ -21,7 +21,10 @@
 #include "engine/core/Printable.h"
 #include "engine/core/RegularFile.h"
 #include "engine/prefs/Prefs.h"
+#include "game/display/DisplayOptions.h"
 #include "game/replay/ReplayStore.h"
+#include "game/sound/GameSounds.h"
+#include "game/sound/SoundVolumes.h"
 #include "touch/TouchLayoutStore.h"
 #include "touch/input/ControlBindings.h"
 #include "vehicle/dynamics/PhysicsFormat.h"
@@ -125,6 +128,11 @@ int run(int argc, char** argv) {
     settings.adLogPath = o.adLogPath;
     std::string contentError = content::registerScenes(engineHost->world(), settings);
     if (!contentError.empty()) return fail(contentError);
+    // The stored volumes hold from the first frame; buttons and focus moves are heard.
+    game::SoundVolumes::apply();
+    game::sounds::installUiSounds();
+    game::DisplayOptions::apply();
+    game::DisplayOptions::rememberFullscreenKey();
 
     // Ad networks report from their own threads; this delivers their events at each frame's start.
     adnet::AdRuntime ads;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: fails (exit 1, one line per fault) when a source file of the game
 # includes from a layer above its own, or when a file outside engine/ includes a header of the
-# libraries only the engine may use (SDL, OpenGL/epoxy, Bullet, SQLite, Dear ImGui).
+# libraries only the engine may use (SDL, OpenGL/epoxy, Bullet, SQLite, Dear ImGui, meshoptimizer).
 #
 # Layers, top to bottom: app -> content -> game -> vehicle -> touch | adnet -> engine. A folder may
 # include from its own layer and from those below it; touch and adnet sit side by side and do not
@@ -26,7 +26,7 @@ room_of() {
 }
 
 # Headers of the libraries behind the engine, by the path an include names.
-engine_only='^(SDL[^/]*\.h|SDL2/.*|GL/.*|GLES[0-9]*/.*|KHR/.*|epoxy/.*|bullet/.*|btBulletDynamicsCommon\.h|btBulletCollisionCommon\.h|BulletCollision/.*|BulletDynamics/.*|LinearMath/.*|sqlite3\.h|imgui[^/]*\.h|imgui/.*|backends/imgui.*)$'
+engine_only='^(SDL[^/]*\.h|SDL2/.*|GL/.*|GLES[0-9]*/.*|KHR/.*|epoxy/.*|bullet/.*|btBulletDynamicsCommon\.h|btBulletCollisionCommon\.h|BulletCollision/.*|BulletDynamics/.*|LinearMath/.*|sqlite3\.h|imgui[^/]*\.h|imgui/.*|backends/imgui.*|meshoptimizer\.h)$'
 
 faults=0
 report() {

@@ -4,9 +4,10 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libbullet-dev libimgui-dev libstb-dev libglm-dev libepoxy-dev
-  libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core libgl1-mesa-dri xvfb xauth clang-format
+  libsqlite3-dev nlohmann-json3-dev libmeshoptimizer-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core libgl1-mesa-dri xvfb xauth clang-format clang-tidy
   clang libclang-rt-dev llvm
+  x11-utils lintian desktop-file-utils appstream librsvg2-bin
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,6 +1,9 @@
 #include "content/menu/DisplaySettingsPage.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/base/MenuWidgets.h"
 #include "engine/render/Renderer.h"
@@ -49,9 +52,39 @@ DisplaySettingsPage& DisplaySettingsPage::build(engine::Scene& scene) {
     GameObject& root = engine::UiFactory::canvas(scene, "DisplaySettingsCanvas", 35).gameObject();
     auto& page = root.addComponent<DisplaySettingsPage>();
     dimmer(root, 0.75f);
-    GameObject& p = panel(root, "DisplayPanel", kCentre, {0, 0}, {900, 420}, kDialog).gameObject();
+    GameObject& p = panel(root, "DisplayPanel", kCentre, {0, 0}, {900, 640}, kDialog).gameObject();
     label(p, "Title", "Display", kTop, {0, -14}, {600, 56}, 42.0f);
-    label(p, "QualityLabel", "Picture quality", kTopLeft, {40, -100}, {260, 40}, 28.0f, kDim,
+
+    // Each row: a caption and a button per value; the stored value's button is highlighted and a
+    // press stores it (the display follows the store each frame).
+    auto row = [&](const std::string& caption, float y, const char* key, int32_t defaultValue,
+                   const std::vector<std::pair<std::string, int32_t>>& buttons,
+                   const std::vector<std::string>& captions) {
+        label(p, caption + "Label", caption, kTopLeft, {40, y}, {260, 40}, 28.0f, kDim,
+              engine::TextAnchor::MiddleLeft);
+        auto& setting = p.addComponent<game::SettingChoice>();
+        setting.key = key;
+        setting.defaultValue = defaultValue;
+        for (size_t b = 0; b < buttons.size(); ++b) {
+            const float x = 300.0f + static_cast<float>(b) * 140.0f;
+            engine::Button& btn =
+                button(p, buttons[b].first, captions[b], kTopLeft, {x, y + 6}, {130, 56});
+            setting.options.push_back({&btn, buttons[b].second});
+            btn.onClick.add(setting, &game::SettingChoice::choose, buttons[b].second);
+        }
+    };
+    row("Frame rate", -100, game::keys::kFrameRate, game::keys::kFrameRateDefault,
+        {{"ButtonFrameRate30", 30},
+         {"ButtonFrameRate60", 60},
+         {"ButtonFrameRateDisplay", game::keys::kFrameRateDisplay}},
+        {"30", "60", "Display"});
+    row("Vsync", -170, game::keys::kVsync, 1, {{"ButtonVsyncOn", 1}, {"ButtonVsyncOff", 0}},
+        {"On", "Off"});
+    row("Fullscreen", -240, game::keys::kFullscreen, 0,
+        {{"ButtonFullscreenOn", 1}, {"ButtonFullscreenOff", 0}}, {"On", "Off"});
+
+    constexpr float kQualityY = -320.0f;
+    label(p, "QualityLabel", "Picture quality", kTopLeft, {40, kQualityY}, {260, 40}, 28.0f, kDim,
           engine::TextAnchor::MiddleLeft);
     auto& choice = p.addComponent<game::SettingChoice>();
     choice.key = game::keys::kQuality;
@@ -67,15 +100,17 @@ DisplaySettingsPage& DisplaySettingsPage::build(engine::Scene& scene) {
     for (size_t i = 0; i < std::size(options); ++i) {
         const float x = 300.0f + static_cast<float>(i) * 140.0f;
         engine::Button& b = button(p, options[i].name, engine::qualityLevelName(options[i].level),
-                                   kTopLeft, {x, -94}, {130, 56});
+                                   kTopLeft, {x, kQualityY + 6}, {130, 56});
         const int value = static_cast<int>(options[i].level);
         choice.options.push_back({&b, value});
         b.onClick.add(choice, &game::SettingChoice::choose, value);
     }
-    page.info_ = &label(p, "TextQualityInfo", "", kTopLeft, {40, -180}, {820, 90}, 24.0f, kWhite,
-                        engine::TextAnchor::UpperLeft);
-    page.scale_ = &label(p, "TextQualityScale", "", kTopLeft, {40, -280}, {820, 36}, 22.0f, kDim,
-                         engine::TextAnchor::MiddleLeft);
+    page.info_ = &label(p, "TextQualityInfo", "", kTopLeft, {40, kQualityY - 70}, {820, 90}, 24.0f,
+                        kWhite, engine::TextAnchor::UpperLeft);
+    page.scale_ = &label(p, "TextQualityScale", "", kTopLeft, {40, kQualityY - 170}, {820, 36},
+                         22.0f, kDim, engine::TextAnchor::MiddleLeft);
+    label(p, "DisplayHint", "F11 or Alt+Enter switch fullscreen too. Menus idle at 30 frames.",
+          kBottomLeft, {40, 32}, {560, 30}, 20.0f, kDim, engine::TextAnchor::MiddleLeft);
     button(p, "ButtonCloseDisplay", "Done", kBottomRight, {-40, 18}, {240, 56})
         .onClick.add(page, &DisplaySettingsPage::close);
     root.setActive(false);

@@ -1,9 +1,12 @@
 #pragma once
-// The settings' display page: the picture-quality level (Low, Medium, High, Auto) with what the
-// chosen one switches off, and the scale the 3D view is drawn at right now (Auto moves it).
-// The choice is stored at once (prefs key "Quality") and the next frame is drawn at it.
+// The settings' display page: the frame rate (30, 60 or the display's own), vsync, fullscreen,
+// and the picture-quality level (Low, Medium, High, Auto) with what the chosen one switches off and
+// the scale the 3D view is drawn at right now (Auto moves it). Each choice is stored at once
+// (prefs keys "FrameRate", "Vsync", "Fullscreen", "Quality") and the next frame follows it.
 //
-// Objects for scripts: canvas "DisplaySettingsCanvas"; buttons "ButtonQualityLow",
+// Objects for scripts: canvas "DisplaySettingsCanvas"; buttons "ButtonFrameRate30",
+// "ButtonFrameRate60", "ButtonFrameRateDisplay", "ButtonVsyncOn", "ButtonVsyncOff",
+// "ButtonFullscreenOn", "ButtonFullscreenOff", "ButtonQualityLow",
 // "ButtonQualityMedium", "ButtonQualityHigh", "ButtonQualityAuto", "ButtonCloseDisplay"; labels
 // "TextQualityInfo" (what the level switches off) and "TextQualityScale".
 #include <string>

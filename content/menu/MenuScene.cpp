@@ -14,6 +14,7 @@
 #include "content/menu/GameLinks.h"
 #include "content/menu/MenuPaintPanel.h"
 #include "content/menu/MenuShowroom.h"
+#include "content/menu/SoundSettingsPage.h"
 #include "content/menu/TouchLayoutEditor.h"
 #include "content/race/RaceCars.h"
 #include "content/track/PracticePad.h"
@@ -203,7 +204,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
 
         // The template is the race's own car, dressed in the same shared paint.
         const CarBodyStyle style = content.bodies[static_cast<size_t>(i)];
-        garage.carsListPrefabs.push_back([setup, style, i](GameObject& car) {
+        garage.carsListPrefabs.emplace_back([setup, style, i](GameObject& car) {
             vehicle::CarBuilder::build(car, setup);
             RaceCars::dress(car, i, setup, style);
         });
@@ -348,24 +349,30 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     ghost[0]->onClick.add(menu, &game::MenuManager::GhostOption, 1);
     ghost[1]->onClick.add(menu, &game::MenuManager::GhostOption, 0);
 
-    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {40, -385}, {330, 60})
+    // The pages and links below, three to a row.
+    const float cols[3] = {30.0f, 270.0f, 510.0f};
+    const engine::Vec2 cell{220, 60};
+    button(p, "ButtonAdsSettings", "Ads settings", kTopLeft, {cols[0], -385}, cell)
         .onClick.add(menu, &game::MenuManager::buttonOpenAdsSettings);
-    button(p, "ButtonControlsHelp", "Controls", kTopRight, {-40, -385}, {330, 60})
+    button(p, "ButtonControlsHelp", "Controls", kTopLeft, {cols[1], -385}, cell)
         .onClick.add(back, &game::MenuBackNavigation::openControlsHelp);
-    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {40, -455}, {330, 60})
+    button(p, "ButtonMenuPrivacyPolicy", "Privacy policy", kTopLeft, {cols[0], -525}, cell)
         .onClick.add(menu, &game::MenuManager::urlManager, std::string(links::kPrivacyPolicy));
     // Keys and pad buttons live in a file beside saved progress.
     const std::string& store = engine::Prefs::current().filePath();
     const std::string dataDir =
         store.empty() ? std::string() : store.substr(0, store.find_last_of('/'));
     ControlsRemapPage& remap = ControlsRemapPage::build(scene, dataDir);
-    button(p, "ButtonRemapControls", "Keys and pad", kTopRight, {-40, -455}, {330, 60})
+    button(p, "ButtonRemapControls", "Keys and pad", kTopLeft, {cols[2], -385}, cell)
         .onClick.add(remap, &ControlsRemapPage::open);
     TouchLayoutEditor& layoutEditor = TouchLayoutEditor::build(scene, dataDir);
-    button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {40, -525}, {330, 60})
+    button(p, "ButtonTouchLayout", "Touch layout", kTopLeft, {cols[0], -455}, cell)
         .onClick.add(layoutEditor, &TouchLayoutEditor::open);
+    SoundSettingsPage& sound = SoundSettingsPage::build(scene);
+    button(p, "ButtonSoundSettings", "Sound", kTopLeft, {cols[1], -455}, cell)
+        .onClick.add(sound, &SoundSettingsPage::open);
     DisplaySettingsPage& display = DisplaySettingsPage::build(scene);
-    button(p, "ButtonDisplaySettings", "Display", kTopRight, {-40, -525}, {330, 60})
+    button(p, "ButtonDisplaySettings", "Display", kTopLeft, {cols[2], -455}, cell)
         .onClick.add(display, &DisplaySettingsPage::open);
     // Back on these pages does what their own Back and Done buttons do.
     engine::ClickEvent closeRemap;
@@ -374,6 +381,9 @@ GameObject& buildSettings(engine::Scene& scene, game::MenuManager& menu,
     engine::ClickEvent closeEditor;
     closeEditor.add(layoutEditor, &TouchLayoutEditor::done);
     back.addPage(layoutEditor.gameObject(), std::move(closeEditor));
+    engine::ClickEvent closeSound;
+    closeSound.add(sound, &SoundSettingsPage::close);
+    back.addPage(sound.gameObject(), std::move(closeSound));
     engine::ClickEvent closeDisplay;
     closeDisplay.add(display, &DisplaySettingsPage::close);
     back.addPage(display.gameObject(), std::move(closeDisplay));

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshOptimize.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,13 @@ namespace content {
 
 using engine::GameObject;
 using engine::Vec3;
+
+namespace {
+// The far wheel: a quarter of the triangles, from beyond the chase camera's distance (m).
+constexpr float kFarWheelShare = 0.25f;
+constexpr float kFarWheelError = 0.01f;
+constexpr float kFarWheelFrom = 15.0f;
+}  // namespace
 
 uint64_t RaceCars::setupHash(const vehicle::CarSetup& setup) {
     const std::string text = writeCarSetup(setup);
@@ -67,12 +75,17 @@ void RaceCars::dress(GameObject& car, int carIndex, const vehicle::CarSetup& set
     CarLights::fit(car, mesh);
     auto wheel = std::make_shared<engine::Mesh>(
         CarWheelMesh::build(setup.wheels.radius, setup.wheels.width));
+    // A wheel further than the chase camera sits is a few dozen pixels across: its spokes and
+    // rounded shoulders go, within a centimetre.
+    auto farWheel = std::make_shared<engine::Mesh>(
+        engine::meshopt::simplified(*wheel, kFarWheelShare, kFarWheelError));
     auto wheelPaint = CarWheelMesh::material();
     for (const char* name : vehicle::CarBuilder::kWheelNames) {
         GameObject* w = car.findChild(name);
         if (auto* r = w ? w->getComponent<engine::MeshRenderer>() : nullptr) {
             r->mesh = wheel;
             r->materials = {wheelPaint};
+            r->lods = {{farWheel, kFarWheelFrom}};
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "game/core/PrefsStore.h"
 #include "game/driving/VehicleTelemetry.h"
 #include "game/race/GameController.h"
+#include "game/sound/GameSounds.h"
 #include "vehicle/VehicleController.h"
 
 namespace content {
@@ -279,6 +280,7 @@ void RaceFeedback::lateUpdate() {
         if (show && chainText) chainText->text = chainLabel(chain_);
     }
 
+    playDriftSounds(armed, zone, score.gained > 0 ? score.tier : 0, dt);
     animateBanner(armed && zone >= 0, zone, wall);
     if (popupTimer_ > 0.0f) {
         popupTimer_ -= wall;
@@ -290,6 +292,30 @@ void RaceFeedback::lateUpdate() {
         if (nameTimer_ <= 0.0f) trackName->setActive(false);
     }
     if (finishCanvas->activeSelf()) showFinish();
+}
+
+// A chime into a zone, a run of notes out of it that grows with its points, and while a drift
+// scores a tick on every tier step, repeated faster the higher the tier is held.
+void RaceFeedback::playDriftSounds(bool armed, int zone, int tier, float dt) {
+    if (armed && !wasArmed_) game::sounds::zoneEnter();
+    if (armed && zone >= 0) armedZone_ = zone;
+    if (!armed && wasArmed_ && armedZone_ >= 0 &&
+        armedZone_ < static_cast<int>(log_.zones().size()))
+        game::sounds::zoneClear(log_.zones()[static_cast<size_t>(armedZone_)].points);
+    wasArmed_ = armed;
+
+    if (tier <= 0 || tier > DriftLog::kTiers) {
+        // A frame without points inside a drift (a physics step skipped) does not end it.
+        if (!log_.current()) tickTier_ = 0;
+        return;
+    }
+    static constexpr float kRepeatSeconds[DriftLog::kTiers] = {0.45f, 0.38f, 0.31f, 0.25f};
+    tickTimer_ -= dt;
+    if (tier != tickTier_ || tickTimer_ <= 0.0f) {
+        game::sounds::driftTick(tier);
+        tickTier_ = tier;
+        tickTimer_ = kRepeatSeconds[tier - 1];
+    }
 }
 
 void RaceFeedback::showFinish() {
@@ -304,6 +330,7 @@ void RaceFeedback::showFinish() {
     const game::VehicleTelemetry* telemetry = telemetryOfCar();
     const int points = telemetry ? telemetry->points() : 0;
     newBest->setActive(isNewBest(points, bestBefore_));
+    game::sounds::finish(isNewBest(points, bestBefore_));
 
     const auto& zones = log_.zones();
     float longestZone = 0.0f;

@@ -112,6 +112,7 @@ class RaceFeedback : public engine::Component {
     void placeGauges();
     void placeMessages(float lift);
     float liftOverControls() const;
+    void playDriftSounds(bool armed, int zone, int tier, float dt);
 
     const TrackInfo* track_ = nullptr;
     std::vector<engine::GameObject*> zones_;
@@ -138,8 +139,12 @@ class RaceFeedback : public engine::Component {
     float popupTimer_ = 0.0f;
     bool havePosition_ = false;
     bool finishShown_ = false;
-    bool practice_ = false;  // on the practice pad (no track line, zones in any order)
-    int layout_ = -1;        // 0 landscape, 1 portrait, -1 not placed yet
+    bool wasArmed_ = false;
+    int armedZone_ = -1;      // the zone scored while armed, for its clear sound
+    int tickTier_ = 0;        // the tier of the last drift tick; 0 while not scoring
+    float tickTimer_ = 0.0f;  // game seconds to the next tick of a held tier
+    bool practice_ = false;   // on the practice pad (no track line, zones in any order)
+    int layout_ = -1;         // 0 landscape, 1 portrait, -1 not placed yet
     float lift_ = 0.0f;  // canvas units the messages stand above their places at the bottom edge
     engine::Vec3 lastPosition_{0.0f};
 };

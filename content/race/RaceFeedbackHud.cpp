@@ -190,11 +190,11 @@ RaceFeedback& RaceFeedbackHud::build(engine::Scene& scene, const RaceHud& hud,
             UiFactory::image(chart.gameObject(), "Speed" + std::to_string(c), {0.0f, 0.0f},
                              {colW * c, 0}, {colW - 1.0f, 1}, Color{0.55f, 0.7f, 0.9f, 0.75f});
         col.raycastTarget = false;
-        fb.speedColumns.push_back(&col);
+        fb.speedColumns.emplace_back(&col);
         Image& mark = UiFactory::image(chart.gameObject(), "Angle" + std::to_string(c),
                                        {0.0f, 0.0f}, {colW * c, 0}, {colW, 3}, kAccent);
         mark.raycastTarget = false;
-        fb.angleMarks.push_back(&mark);
+        fb.angleMarks.emplace_back(&mark);
     }
     return fb;
 }

@@ -1,6 +1,8 @@
 #include "content/track/TrackBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "content/base/MeshTiles.h"
 #include "content/track/CameraObstacles.h"
@@ -14,9 +16,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshOptimize.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SunLight.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "game/driving/PuntosControl.h"
 #include "game/race/ActivarFinalLap.h"
@@ -36,12 +41,17 @@ constexpr float kFogStart = 30.0f;  // m: the fog thickens from here on
 // point inside it.
 constexpr float kTerrainHalfFrom = 120.0f;
 constexpr float kTerrainQuarterFrom = 350.0f;
+constexpr float kTerrainEighthFrom = 700.0f;
+constexpr int kGroundTileCells = 32;
 // Beyond this a cone or a bollard is two or three pixels high at 1280x720.
 constexpr float kSmallPropsFade = 200.0f;
 // From here on (the tile's nearest point, m) the large props are drawn as their coarser stand-ins:
 // a tree there is under 40 pixels high at 1280x720 and already part fog.
 constexpr float kPropsFarFrom = 70.0f;
-constexpr float kPropTileSize = 150.0f;
+constexpr float kPropTileSize = 300.0f;
+// The road, cliffs, gantries and their letters: each tile is one draw, and a draw costs the main
+// thread more than culling a larger tile saves the rasterizer.
+constexpr float kBatchTileSize = 300.0f;
 
 std::shared_ptr<engine::Material> vertexColoured(bool glow) {
     auto m = std::make_shared<engine::Material>(Color(1.0f, 1.0f, 1.0f), glow ? "Glow" : "Painted");
@@ -49,11 +59,18 @@ std::shared_ptr<engine::Material> vertexColoured(bool glow) {
     return m;
 }
 
+// A static mesh as the renderer wants it: triangles in vertex-cache order, vertices in the order
+// they are read.
+std::shared_ptr<engine::Mesh> drawable(engine::Mesh mesh) {
+    engine::meshopt::optimizeForDrawing(mesh);
+    return std::make_shared<engine::Mesh>(std::move(mesh));
+}
+
 GameObject& meshObject(engine::Scene& scene, GameObject& parent, const std::string& name,
                        engine::Mesh mesh, bool glow = false) {
     GameObject& o = scene.createObject(name, &parent);
     if (!mesh.vertices.empty()) {
-        auto shared = std::make_shared<engine::Mesh>(std::move(mesh));
+        auto shared = drawable(std::move(mesh));
         o.addComponent<engine::MeshRenderer>(shared, vertexColoured(glow));
     }
     return o;
@@ -66,12 +83,60 @@ GameObject& tiledObject(engine::Scene& scene, GameObject& parent, const std::str
     GameObject& o = scene.createObject(name, &parent);
     const auto material = vertexColoured(glow);
     int n = 0;
-    for (engine::Mesh& tile : MeshTiles::split(mesh, kPropTileSize))
+    for (engine::Mesh& tile : MeshTiles::split(mesh, kBatchTileSize))
         scene.createObject("Tile" + std::to_string(++n), &o)
-            .addComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(tile)),
-                                                material)
+            .addComponent<engine::MeshRenderer>(drawable(std::move(tile)), material)
             .drawDistance = drawDistance;
     return o;
+}
+
+// Far stand-ins of the road's tiles (the most triangles of a frame, and no coarser version of
+// their own): about a fifth of a pixel's error at 1280x720 from the distance each is drawn from.
+// Simplifying is the longest part of a track's build, so the tiles are simplified side by side on
+// worker threads while the rest of the track is built; attach() hands them over at the end.
+using Lods = std::vector<engine::MeshRenderer::Lod>;
+class PendingLods {
+  public:
+    void add(engine::MeshRenderer& r, std::future<Lods> lods) {
+        jobs_.emplace_back(engine::Ref<engine::MeshRenderer>(&r), std::move(lods));
+    }
+    void attach() {
+        for (auto& [renderer, lods] : jobs_) {
+            Lods ready = lods.get();
+            if (engine::MeshRenderer* r = renderer.get()) r->lods = std::move(ready);
+        }
+        jobs_.clear();
+    }
+
+  private:
+    std::vector<std::pair<engine::Ref<engine::MeshRenderer>, std::future<Lods>>> jobs_;
+};
+
+void addSurfaceLods(GameObject& tiles, PendingLods& pending) {
+    struct Far {
+        float from, ratio, error;
+    };
+    static constexpr Far kFar[] = {{150.0f, 0.3f, 0.05f}, {400.0f, 0.1f, 0.15f}};
+    // std::async keeps its own copy of the mesh pointer for the job.
+    auto farMeshes = [](const std::shared_ptr<engine::Mesh>& fine) {
+        Lods lods;
+        // Each from the one before it: the second pass starts from a third of the triangles.
+        const engine::Mesh* source = fine.get();
+        for (const Far& f : kFar) {
+            const float ratio = f.ratio * static_cast<float>(fine->triangleCount()) /
+                                static_cast<float>(std::max<size_t>(source->triangleCount(), 1));
+            engine::Mesh far = engine::meshopt::simplified(*source, ratio, f.error,
+                                                           engine::meshopt::Borders::Follow);
+            if (far.triangleCount() * 10 >= source->triangleCount() * 9) break;
+            lods.push_back({drawable(std::move(far)), f.from});
+            source = lods.back().mesh.get();
+        }
+        return lods;
+    };
+    for (engine::Transform* child : tiles.transform().children()) {
+        auto* r = child->gameObject().getComponent<engine::MeshRenderer>();
+        if (r && r->mesh) pending.add(*r, std::async(std::launch::async, farMeshes, r->mesh));
+    }
 }
 
 // Where the fog leaves less than 1/512 of a thing's own colour (under half a step of an 8-bit
@@ -119,31 +184,38 @@ void setUpSun(GameObject& sunObject, const TrackLook& look) {
 }
 
 void buildSurfaces(engine::Scene& scene, GameObject& root, const TrackData& track,
-                   const TrackTerrain& terrain) {
+                   const TrackTerrain& terrain, PendingLods& pendingLods) {
     RoadMeshes road = RoadMeshes::build(track, terrain);
-    GameObject& roadObject = tiledObject(scene, root, "Road", road.road);
-    addCollider(roadObject, std::move(road.roadCollider), "asphalt");
-    GameObject& kerbObject = tiledObject(scene, root, "Kerbs", road.kerbs);
-    addCollider(kerbObject, std::move(road.kerbCollider), "kerb");
-    GameObject& shoulderObject = tiledObject(scene, root, "Shoulders", road.shoulders);
-    addCollider(shoulderObject, std::move(road.shoulderCollider), track.look.shoulderSurface);
-    tiledObject(scene, root, "Cliffs", road.cliffs);
+    // Road, kerbs, shoulders and cliffs are one material (their colours are in the vertices): each
+    // tile of them is one draw instead of four. Their colliders stay apart, each with its surface.
+    const engine::Mesh surfaces = engine::MeshBuilder::merge(
+        {{&road.road}, {&road.kerbs}, {&road.shoulders}, {&road.cliffs}});
+    addSurfaceLods(tiledObject(scene, root, "Surfaces", surfaces), pendingLods);
+    addCollider(scene.createObject("Road", &root), std::move(road.roadCollider), "asphalt");
+    addCollider(scene.createObject("Kerbs", &root), std::move(road.kerbCollider), "kerb");
+    addCollider(scene.createObject("Shoulders", &root), std::move(road.shoulderCollider),
+                track.look.shoulderSurface);
     meshObject(scene, root, "GridMarks", std::move(road.marks));
 
     GameObject& ground = scene.createObject("Ground", &root);
     // Far tiles drawn coarser: the ground is most of the triangles a frame submits, and the far
     // ones cover few pixels under the fog.
-    std::vector<engine::Mesh> fine = terrain.meshes(track.look);
-    std::vector<engine::Mesh> half = terrain.coarseMeshes(track.look, 2);
-    std::vector<engine::Mesh> quarter = terrain.coarseMeshes(track.look, 4);
+    // Tiles of kGroundTileCells cells: few, large draws (a draw costs the main thread more than
+    // the triangles a larger tile brings).
+    std::vector<engine::Mesh> fine = terrain.meshes(track.look, kGroundTileCells);
+    std::vector<engine::Mesh> half = terrain.coarseMeshes(track.look, 2, kGroundTileCells);
+    std::vector<engine::Mesh> quarter = terrain.coarseMeshes(track.look, 4, kGroundTileCells);
+    std::vector<engine::Mesh> eighth = terrain.coarseMeshes(track.look, 8, kGroundTileCells);
     for (size_t i = 0; i < fine.size(); ++i) {
         GameObject& o =
             meshObject(scene, ground, "Tile" + std::to_string(i + 1), std::move(fine[i]));
         auto* r = o.getComponent<engine::MeshRenderer>();
-        if (!r || i >= half.size() || i >= quarter.size() || half[i].vertices.empty()) continue;
-        r->lods.push_back({std::make_shared<engine::Mesh>(std::move(half[i])), kTerrainHalfFrom});
-        r->lods.push_back(
-            {std::make_shared<engine::Mesh>(std::move(quarter[i])), kTerrainQuarterFrom});
+        if (!r || i >= half.size() || i >= quarter.size() || i >= eighth.size() ||
+            half[i].vertices.empty())
+            continue;
+        r->lods.push_back({drawable(std::move(half[i])), kTerrainHalfFrom});
+        r->lods.push_back({drawable(std::move(quarter[i])), kTerrainQuarterFrom});
+        r->lods.push_back({drawable(std::move(eighth[i])), kTerrainEighthFrom});
     }
     ColliderMesh groundCollider;
     terrain.colliderMesh(2, 0.0f, groundCollider.vertices, groundCollider.indices);
@@ -186,15 +258,14 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
         const auto material = vertexColoured(false);
         size_t f = 0;
         for (size_t i = 0; i < tiles.size(); ++i) {
-            auto& r = scene.createObject("Tile" + std::to_string(i + 1), &propObject)
-                          .addComponent<engine::MeshRenderer>(
-                              std::make_shared<engine::Mesh>(std::move(tiles[i])), material);
+            auto& r =
+                scene.createObject("Tile" + std::to_string(i + 1), &propObject)
+                    .addComponent<engine::MeshRenderer>(drawable(std::move(tiles[i])), material);
             r.drawDistance = propsFade;
             // Both lists are sorted by key and hold the same props tile by tile.
             while (f < farKeys.size() && farKeys[f] < keys[i]) ++f;
             if (f < farKeys.size() && farKeys[f] == keys[i] && !farTiles[f].indices.empty())
-                r.lods.push_back(
-                    {std::make_shared<engine::Mesh>(std::move(farTiles[f])), kPropsFarFrom});
+                r.lods.push_back({drawable(std::move(farTiles[f])), kPropsFarFrom});
         }
     }
     addCollider(propObject, std::move(props.solids), "concrete");
@@ -293,11 +364,13 @@ void TrackBuilder::buildContents(engine::Scene& scene, GameObject& root, const T
                                  GameObject& gameController) {
     setUpSun(scene.createObject("Sun", &root), track.look);
     const TrackTerrain terrain(track);
-    buildSurfaces(scene, root, track, terrain);
+    PendingLods pendingLods;
+    buildSurfaces(scene, root, track, terrain, pendingLods);
     buildProps(scene, root, track, terrain);
     buildDriftZones(scene, root, track);
     buildRunChain(scene, root, track, gameController);
     buildFallOff(scene, root, track, terrain, gameController);
+    pendingLods.attach();
 }
 
 }  // namespace content

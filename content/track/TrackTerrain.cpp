@@ -309,8 +309,8 @@ void TrackTerrain::colliderMesh(int stride, float lift, std::vector<Vec3>& verti
     for (int k = 0; k < cz; ++k)
         for (int i = 0; i < cx; ++i) {
             int gi = std::min(i * stride, nx_ - 1), gk = std::min(k * stride, nz_ - 1);
-            vertices.push_back({x0_ + cell_ * static_cast<float>(gi), at(gi, gk) + lift,
-                                z0_ + cell_ * static_cast<float>(gk)});
+            vertices.emplace_back(x0_ + cell_ * static_cast<float>(gi), at(gi, gk) + lift,
+                                  z0_ + cell_ * static_cast<float>(gk));
         }
     auto id = [&](int i, int k) { return first + static_cast<uint32_t>(k * cx + i); };
     for (int k = 0; k + 1 < cz; ++k)

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "engine/app/HostSubsystems.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/FramePacer.h"
 
 namespace engine {
 
@@ -30,6 +32,10 @@ struct EngineHost::Impl {
     std::chrono::steady_clock::time_point started = lastFrame;
     bool quit = false;
     const Scene* lastScene = nullptr;  // to notice a scene load
+
+    // A headless run that records its sound (SDL's disk driver) runs in real time, so the
+    // recording is the game's sound as it is heard, not squeezed into a faster run.
+    std::unique_ptr<FramePacer> recordingPacer;
 
     bool focused = true;
     bool backgrounded = false;
@@ -58,8 +64,12 @@ std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::
     }
     if (!config.headless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     impl->physics = std::make_unique<PhysicsWorld>();
-    impl->audio = std::make_unique<AudioSystem>(config.headless ? AudioSystem::Mode::NoDevice
-                                                                : AudioSystem::Mode::Device);
+    const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+    const bool recording = driver && std::strcmp(driver, "disk") == 0;
+    impl->audio = std::make_unique<AudioSystem>(
+        config.headless && !recording ? AudioSystem::Mode::NoDevice : AudioSystem::Mode::Device);
+    if (config.headless && recording && impl->audio->hasDevice())
+        impl->recordingPacer = std::make_unique<FramePacer>(60.0);
     // Order of registration = order within each phase.
     impl->world.addSubsystem(impl->physics.get());
     impl->views->registerWith(impl->world);
@@ -182,7 +192,8 @@ void EngineHost::runFrame() {
         m.stats.quality = renderer->quality.level();
     }
     auto workDone = clock::now();
-    const double slept = m.views->present();
+    double slept = m.views->present();
+    if (m.recordingPacer) slept += m.recordingPacer->wait();
     auto end = clock::now();
     // Auto's measure: the whole frame as the player waits for it, less the pacer's sleep.
     if (renderer)

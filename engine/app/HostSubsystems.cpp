@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/render/ForwardRenderer.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/NullRenderer.h"
@@ -54,11 +56,33 @@ class Views : public HostSubsystems {
     }
     bool closeRequested() const override { return window && window->closeRequested(); }
     void toggleFullscreen() override {
-        if (!window) return;
-        window->toggleFullscreen();
-        Screen::setSize(window->drawableWidth(), window->drawableHeight());
+        // Applied with the next frame, like a choice on the settings page, and remembered.
+        DisplaySettings::fullscreenKeyPressed();
     }
-    double present() override { return window ? window->swap() : 0.0; }
+    double present() override {
+        if (!window) {
+            DisplaySettings::clearIdleRequest();
+            return 0.0;
+        }
+        applyDisplaySettings();
+        return window->swap();
+    }
+    // The player's display choices, applied when they differ from what the window has.
+    void applyDisplaySettings() {
+        if (window->fullscreen() != DisplaySettings::fullscreen()) {
+            window->setFullscreen(DisplaySettings::fullscreen());
+            Screen::setSize(window->drawableWidth(), window->drawableHeight());
+        }
+        if (pace && window->vsync() != DisplaySettings::vsync())
+            window->setVsync(DisplaySettings::vsync());
+        double rate = DisplaySettings::frameRate();
+        if (DisplaySettings::idleRequested()) {
+            const double full = rate > 0.0 ? rate : window->displayRate();
+            rate = std::min<double>(full, DisplaySettings::kIdleRate);
+        }
+        DisplaySettings::clearIdleRequest();
+        window->setFrameRate(rate);
+    }
     bool requestScreenshot(const std::string& path,
                            std::function<void(bool, const std::string&)> done,
                            std::string* error) override {
@@ -71,6 +95,7 @@ class Views : public HostSubsystems {
 
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
+    bool pace = true;
     UiSystem ui;
     GuiSystem gui;
 };
@@ -100,6 +125,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
         views->renderer = std::make_unique<NullRenderer>(width, height);
         return views;
     }
+    views->pace = pace;
     WindowOptions options;
     options.width = width;
     options.height = height;

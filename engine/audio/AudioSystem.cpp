@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AlsaErrorSilencer.h"
@@ -77,8 +78,12 @@ void AudioSystem::openDevice() {
 }
 
 void AudioSystem::followWorldPause() {
-    if (World::exists())
-        mixer_->setPaused(World::current().audioPaused || World::current().gameHeld);
+    if (!World::exists()) return;
+    const bool held = World::current().audioPaused || World::current().gameHeld;
+    mixer_->setPaused(held);
+    // Music plays on under a frozen screen or an advert, lower, so the screen's own sounds and
+    // the advert stand out; it comes back up when the game runs again.
+    mixer_->setMusicDuck(held ? kMusicDuck : 1.0f);
 }
 
 void AudioSystem::beginFrame() { followWorldPause(); }
@@ -87,6 +92,9 @@ void AudioSystem::endFrame() {
     // A pause switched on by this frame's callbacks silences the sound before the next frame
     // starts.
     followWorldPause();
+    if (!hasDevice() && World::exists())
+        mixer_->advanceUnheard(static_cast<int>(
+            std::lround(World::current().clock.unscaledDeltaTime * mixer_->sampleRate())));
     mixer_->reapFinished();
 }
 
@@ -96,6 +104,15 @@ bool AudioSystem::playTone(float frequencyHz, float seconds, float volume, float
     return mixer_->playOneShot(
         [tone](float* out, int frames, int rate) { tone->render(out, frames, rate); }, length,
         volume, pan);
+}
+
+bool AudioSystem::playCue(std::vector<CueNote> notes, float volume, VoiceOptions options,
+                          float pan) {
+    auto cue = std::make_shared<CueSynth>(std::move(notes));
+    const double length = cue->seconds();
+    return mixer_->playOneShot(
+        [cue](float* out, int frames, int rate) { cue->render(out, frames, rate); }, length, volume,
+        pan, std::move(options));
 }
 
 bool AudioSystem::playClick() { return playTone(1800.0f, 0.025f, 0.25f); }

@@ -8,7 +8,11 @@
 // line and otherwise behaves the same: voices can be created and mixed, nobody hears them.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/audio/AudioBus.h"
+#include "engine/audio/CueSynth.h"
 #include "engine/audio/Generator.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synth.h"
@@ -37,16 +41,27 @@ class AudioSystem : public Subsystem {
     int sampleRate() const { return mixer_->sampleRate(); }
     Mixer& mixer() { return *mixer_; }
 
-    Voice createVoice(Generator generator) { return mixer_->createVoice(std::move(generator)); }
-    Voice createVoice(std::shared_ptr<Synth> synth) {
-        return mixer_->createVoice(std::move(synth));
+    Voice createVoice(Generator generator, VoiceOptions options = {}) {
+        return mixer_->createVoice(std::move(generator), std::move(options));
+    }
+    Voice createVoice(std::shared_ptr<Synth> synth, VoiceOptions options = {}) {
+        return mixer_->createVoice(std::move(synth), std::move(options));
     }
     // Fire-and-forget sounds; false when every voice is busy.
     bool playTone(float frequencyHz, float seconds, float volume = 0.3f, float pan = 0.0f);
     bool playClick();
+    // A cue of a few notes (see CueSynth), freed when it has played.
+    bool playCue(std::vector<CueNote> notes, float volume, VoiceOptions options, float pan = 0.0f);
 
     void setMasterVolume(float volume) { mixer_->setMasterVolume(volume); }
     float masterVolume() const { return mixer_->masterVolume(); }
+    void setBusVolume(AudioBus bus, float volume) { mixer_->setBusVolume(bus, volume); }
+    float busVolume(AudioBus bus) const { return mixer_->busVolume(bus); }
+    // Names of the sounds playing now (see VoiceOptions::name).
+    std::vector<std::string> playingSounds() const { return mixer_->playingSounds(); }
+
+    // How far music sinks while the world is paused or held (a frozen screen, an advert).
+    static constexpr float kMusicDuck = 0.3f;
     bool paused() const { return mixer_->paused(); }
 
     // Stops or resumes the device itself, e.g. while the app is in the background.

@@ -55,6 +55,12 @@ float Voice::pan() const {
     return m ? m->slot(index_).pan.load() : 0.0f;
 }
 
+void Voice::fadeOutAndDestroy() {
+    if (auto m = live()) m->fadeOutSlot(index_, generation_);
+    mixer_.reset();
+    index_ = -1;
+}
+
 void Voice::destroy() {
     if (auto m = mixer_.lock()) m->releaseSlot(index_, generation_);
     mixer_.reset();

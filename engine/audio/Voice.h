@@ -29,6 +29,9 @@ class Voice {
     float pan() const;
 
     void destroy();
+    // Lets the sound fade out over a few tens of milliseconds instead of stopping at once (music
+    // at a scene change), then frees it; the handle is empty at once.
+    void fadeOutAndDestroy();
 
   private:
     friend class Mixer;

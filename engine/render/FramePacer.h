@@ -1,7 +1,8 @@
 #pragma once
-// Keeps frames at a steady rate (60 per second) when the swap does not: vsync off, a display
-// faster than 60 Hz, or a virtual display (Xvfb) whose swap returns at once. Sleeps until the next
-// frame's slot; after a long frame it starts counting afresh instead of rushing to catch up.
+// Keeps frames at a steady rate (60 per second unless told otherwise) when the swap does not: vsync
+// off, a display faster than 60 Hz, or a virtual display (Xvfb) whose swap returns at once. Sleeps
+// until the next frame's slot; after a long frame it starts counting afresh instead of rushing to
+// catch up.
 #include <chrono>
 
 namespace engine {
@@ -14,6 +15,11 @@ class FramePacer {
     double wait();
     void reset() { started_ = false; }
     double period() const { return period_.count(); }
+    void setRate(double framesPerSecond) {
+        period_ =
+            std::chrono::duration<double>(1.0 / (framesPerSecond > 0.0 ? framesPerSecond : 60.0));
+        started_ = false;
+    }
 
   private:
     using Clock = std::chrono::steady_clock;

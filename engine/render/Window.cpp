@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -179,7 +180,7 @@ double Window::swap() {
     if (probeFrames_ == 0) probeStart_ = now;
     if (++probeFrames_ == 31) {
         double seconds = double(now - probeStart_) / double(SDL_GetPerformanceFrequency());
-        if (seconds / 30.0 < 0.0145) {
+        if (seconds / 30.0 < 0.9 / (frameRate_ > 0.0 ? frameRate_ : displayRate())) {
             pacerActive_ = true;
             pacer_.reset();
         }
@@ -230,15 +231,28 @@ void Window::setTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, title.c_str());
 }
 
-void Window::updatePacing() {
-    // A 60 Hz display with vsync already paces the frames; sleeping on top of it could miss a
-    // vertical blank and halve the rate. Everything else (vsync off, 144 Hz, Xvfb) needs the pacer.
+double Window::displayRate() const {
     SDL_DisplayMode mode{};
     int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
-    bool sixtyHz = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
-                   mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
-    pacerActive_ = !(vsync_ && sixtyHz);
-    pacer_.reset();
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60.0;
+}
+
+void Window::setFrameRate(double framesPerSecond) {
+    if (framesPerSecond == frameRate_) return;
+    frameRate_ = framesPerSecond;
+    updatePacing();
+}
+
+void Window::updatePacing() {
+    // Vsync at the wanted rate already paces the frames; sleeping on top of it could miss a
+    // vertical blank and halve the rate. Everything else (vsync off, a slower cap than the display,
+    // Xvfb) needs the pacer.
+    const double display = displayRate();
+    const double wanted = frameRate_ > 0.0 ? frameRate_ : display;
+    pacerActive_ = !(vsync_ && std::fabs(display - wanted) <= 1.0);
+    pacer_.setRate(wanted);
     probeFrames_ = 0;
 }
 

@@ -64,6 +64,12 @@ class Window {
     bool fullscreen() const { return fullscreen_; }
     void setVsync(bool on);
     bool vsync() const { return vsync_; }
+    // Frames a second to pace to (0: the display's own refresh rate). Vsync alone paces when it
+    // gives that rate; otherwise the pacer sleeps.
+    void setFrameRate(double framesPerSecond);
+    double frameRate() const { return frameRate_; }
+    // The refresh rate of the display the window is on (60 when it cannot be told).
+    double displayRate() const;
     void setTitle(const std::string& title);
     // An image of no pixels changes nothing.
     void setIcon(const ImageRgba& icon);
@@ -90,6 +96,7 @@ class Window {
     bool vsync_ = false;
     bool pace60_ = true;
     bool pacerActive_ = true;
+    double frameRate_ = 60.0;
     bool closeRequested_ = false;
     int msaa_ = 0;
     int drawableW_ = 0, drawableH_ = 0;

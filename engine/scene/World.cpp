@@ -149,7 +149,7 @@ GameObject& World::instantiate(const Prefab& prefab, const Vec3& position, const
 void World::destroy(GameObject& object) {
     if (object.destroyQueued_) return;
     object.destroyQueued_ = true;
-    destroyQueue_.push_back(Ref<GameObject>(object));
+    destroyQueue_.emplace_back(object);
 }
 
 void World::collectTree(GameObject& root, std::vector<GameObject*>& out) const {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusDirection.h"
+#include "engine/ui/UiSounds.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -120,11 +121,14 @@ bool FocusNavigation::handle(UiTree& tree, const std::vector<PointerEvent>& even
         at = firstFocus(c.rects);
         visible_ = true;
         focus_ = at ? Ref<Button>(c.buttons[*at]) : Ref<Button>();
+        if (at && UiSounds::move) UiSounds::move();
         return false;
     }
     if (move) {
+        const size_t from = *at;
         at = nextFocus(c.rects, *at, *move);
         focus_ = Ref<Button>(c.buttons[*at]);
+        if (*at != from && UiSounds::move) UiSounds::move();
         return false;
     }
     pressedFrame() = Input::frame();

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
+#include "game/sound/GameSounds.h"
 
 namespace game {
 
@@ -70,6 +71,7 @@ void AdsPru::HandleOnAdLoaded(adnet::Interstitial&, const adnet::AdEventArgs&) {
 void AdsPru::HandleOnAdOpening(adnet::Interstitial&, const adnet::AdEventArgs&) {}
 
 void AdsPru::HandleOnAdClosed(adnet::Interstitial&, const adnet::AdEventArgs&) {
+    sounds::adClosed();
     unsubscribeHandlers();
     RequestInterstitialAd();
 }

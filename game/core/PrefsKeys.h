@@ -32,6 +32,23 @@ inline constexpr const char* kGhost = "Ghost";
 // The race camera's view: 0 chase, 1 far, 2 low. Absent reads as the chase.
 inline constexpr const char* kCameraView = "CameraView";
 
+// Volumes 0..100 in steps of 10, of everything, of the music and of every other sound. Absent
+// reads as kVolumeDefault (the music a little under the rest).
+inline constexpr const char* kVolumeMaster = "VolumeMaster";
+inline constexpr const char* kVolumeMusic = "VolumeMusic";
+inline constexpr const char* kVolumeEffects = "VolumeEffects";
+inline constexpr int kVolumeMasterDefault = 100;
+inline constexpr int kVolumeMusicDefault = 70;
+inline constexpr int kVolumeEffectsDefault = 100;
+
+// Display: frames a second (30, 60, or 0 for the display's own rate; absent reads 60), vsync (1 on,
+// 0 off; absent reads on) and fullscreen (1 on, 0 a window; absent reads a window).
+inline constexpr const char* kFrameRate = "FrameRate";
+inline constexpr const char* kVsync = "Vsync";
+inline constexpr const char* kFullscreen = "Fullscreen";
+inline constexpr int kFrameRateDefault = 60;
+inline constexpr int kFrameRateDisplay = 0;
+
 // The picture quality: 0 Low, 1 Medium, 2 High, 3 Auto; absent or anything else reads as Auto.
 // The engine reads it every frame (engine::kQualityPrefsKey, the same literal).
 inline constexpr const char* kQuality = "Quality";
@@ -68,7 +85,7 @@ inline const char* carSoldKey(int carIndex) {
 }
 
 // The whole table, for tools and checks that go over every key.
-inline constexpr std::array<const char*, 36> kAll = {kMoneyAmount,
+inline constexpr std::array<const char*, 42> kAll = {kMoneyAmount,
                                                      kGlobalDriftPoints,
                                                      kBestLevel[0],
                                                      kBestLevel[1],
@@ -103,6 +120,12 @@ inline constexpr std::array<const char*, 36> kAll = {kMoneyAmount,
                                                      kControlsHintShown,
                                                      kGhost,
                                                      kCameraView,
-                                                     kQuality};
+                                                     kQuality,
+                                                     kVolumeMaster,
+                                                     kVolumeMusic,
+                                                     kVolumeEffects,
+                                                     kFrameRate,
+                                                     kVsync,
+                                                     kFullscreen};
 
 }  // namespace game::keys

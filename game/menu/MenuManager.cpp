@@ -2,6 +2,7 @@
 
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
+#include "game/sound/GameSounds.h"
 
 namespace game {
 
@@ -96,6 +97,7 @@ void MenuManager::buyTrack(size_t s) {
     moneyAmountInt = PrefsStore::ReadInt(keys::kMoneyAmount) - kTrackPrices[s];
     PrefsStore::WriteInt(keys::kTrackSold.at(s), 1);
     PrefsStore::WriteInt(keys::kMoneyAmount, moneyAmountInt);
+    sounds::coin();
 }
 
 void MenuManager::goMainMenuCanvas() {

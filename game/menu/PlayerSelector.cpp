@@ -5,6 +5,7 @@
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 #include "game/race/PlayerStorage.h"
+#include "game/sound/GameSounds.h"
 
 namespace game {
 
@@ -78,6 +79,7 @@ void PlayerSelector::buyCar(size_t i) {
     moneyAmountInt = PrefsStore::ReadInt(keys::kMoneyAmount) - carsPrices.at(i);
     PrefsStore::WriteInt(keys::carSoldKey(static_cast<int>(i)), 1);
     PrefsStore::WriteInt(keys::kMoneyAmount, moneyAmountInt);
+    sounds::coin();
     carsPricesText.at(i)->gameObject().setActive(false);
     buyCarsButtons.at(i)->gameObject().setActive(false);
 }

@@ -80,7 +80,8 @@ class ColorPicker : public engine::Component {
     void SetTitle(std::string title, engine::Color textColor);
     void ApplyColor();
     // One GUI pass of the panel: draws on repaint passes, reacts to the pointer on every pass.
-    void _DrawGUI(engine::GuiPass& pass);
+    void _DrawGUI(engine::GuiPass& pass);  // NOLINT(bugprone-reserved-identifier): the name the
+                                           // picker is known by
 
     // The panel's areas for a colour-square edge of `size` (GUI coordinates).
     struct Areas {

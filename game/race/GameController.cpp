@@ -13,6 +13,7 @@
 #include "game/replay/ReplayPlayback.h"
 #include "game/replay/ReplaySession.h"
 #include "game/replay/RunRecorder.h"
+#include "game/sound/GameSounds.h"
 
 namespace game {
 
@@ -236,6 +237,7 @@ void GameController::SueloDestroy() {
         if (engine::GameObject* car = ref.get(); car && car->activeSelf())
             if (auto* playback = car->getComponent<ReplayPlayback>()) playback->fellOff();
     setTimeAndAudio(true);
+    sounds::gameOver();
     mobileControlArrows->setActive(false);
     mobileControlSteering->setActive(false);
     gameOverCanvas->setActive(true);

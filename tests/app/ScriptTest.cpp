@@ -108,6 +108,8 @@ struct FakeGame : ScriptHost {
     }
     int32_t pref(const std::string& k) override { return prefs.count(k) ? prefs[k] : 0; }
     float timeScale() override { return 1.0f; }
+    std::vector<std::string> playingSounds() override { return sounds; }
+    std::vector<std::string> sounds;
     std::string tap(const std::string& n) override {
         events.push_back("tap " + n);
         return n == "ButtonPlay" ? "" : "no active interactable button " + n;
