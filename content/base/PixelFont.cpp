@@ -38,6 +38,12 @@ const char* glyph(char c) {
             return "#####    #   #   #   #   #    #####";
         case '!':
             return "  #    #    #    #    #         #  ";
+        case '0':
+            return " ### #   ##  ### # ###  ##   # ### ";
+        case '1':
+            return "  #   ##    #    #    #    #   ### ";
+        case '5':
+            return "######    ####     #    ##   # ### ";
         default:
             return nullptr;
     }

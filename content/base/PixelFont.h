@@ -1,7 +1,7 @@
 #pragma once
 // Block letters made of small boxes, for the words on the track's signs and gantries ("FINAL LAP",
-// "FINISH", "DRIFT"). A 5×7 grid per letter; only the letters the signs use are drawn, others are
-// left blank.
+// "FINISH", "DRIFT") and the braking boards' distances. A 5×7 grid per letter; only the letters and
+// digits the signs use are drawn, others are left blank.
 #include <string>
 
 #include "content/base/MeshWriter.h"

@@ -6,12 +6,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "game/core/Catalogue.h"
 
 namespace content {
 
 class CarPaint {
   public:
-    static constexpr int kCars = 8;
+    static constexpr int kCars = game::kCarCount;
     // The car's paint; made with `defaultColor` the first time it is asked for.
     static std::shared_ptr<engine::Material> material(int carIndex,
                                                       const engine::Color& defaultColor);

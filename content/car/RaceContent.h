@@ -9,13 +9,14 @@
 #include "content/car/CarBodyStyle.h"
 #include "content/track/PracticePad.h"
 #include "content/track/TrackData.h"
+#include "game/core/Catalogue.h"
 #include "vehicle/dynamics/CarSetup.h"
 
 namespace content {
 
 struct RaceContent {
-    static constexpr int kTracks = 7;
-    static constexpr int kCars = 8;
+    static constexpr int kTracks = game::kTrackCount;
+    static constexpr int kCars = game::kCarCount;
 
     std::vector<std::shared_ptr<const TrackData>> tracks;  // track order (index 0 = track 1)
     std::vector<vehicle::CarSetup> cars;                   // garage order

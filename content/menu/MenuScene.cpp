@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/Catalogue.h"
 #include "game/core/PrefsKeys.h"
 #include "game/menu/GarageBrowser.h"
 #include "game/menu/LoadingProgressBar.h"
@@ -54,7 +55,7 @@ constexpr int kRaceBuildIndex = 2;
 
 // Car prices against what a run pays (a bot run earns about 700 to 1,900): the second car after
 // a couple of runs, the last one after a long career, alongside the tracks' 5,000 to 60,000.
-constexpr int32_t kCarPrices[8] = {0, 1500, 3500, 7000, 12000, 20000, 32000, 50000};
+constexpr int32_t kCarPrices[game::kCarCount] = {0, 1500, 3500, 7000, 12000, 20000, 32000, 50000};
 
 std::string priceText(int32_t price) { return "$" + std::to_string(price); }
 
@@ -161,8 +162,8 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         GameObject& group = panel(root, "CarUi" + n, kRight, {-24, -20}, {450, 330}).gameObject();
         label(group, "CarName", setup.name, kTopLeft, {20, -16}, {410, 50}, 38.0f, kWhite,
               TextAnchor::MiddleLeft);
-        label(group, "CarNumber", "Car " + n + " of 8", kTopLeft, {20, -62}, {410, 28}, 20.0f, kDim,
-              TextAnchor::MiddleLeft);
+        label(group, "CarNumber", "Car " + n + " of " + std::to_string(game::kCarCount), kTopLeft,
+              {20, -62}, {410, 28}, 20.0f, kDim, TextAnchor::MiddleLeft);
         const CarFigures& f = figures[static_cast<size_t>(i)];
         bar(group, "BarPower", "Power", f.power, -110,
             std::to_string(static_cast<int>(std::lround(peakPowerKw(setup)))) + " kW");
@@ -192,14 +193,15 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
             select.interactable = false;
             select.gameObject().setActive(false);
         }
-        static void (game::PlayerSelector::*const buyOps[8])() = {nullptr,
-                                                                  &game::PlayerSelector::buyCar02,
-                                                                  &game::PlayerSelector::buyCar03,
-                                                                  &game::PlayerSelector::buyCar04,
-                                                                  &game::PlayerSelector::buyCar05,
-                                                                  &game::PlayerSelector::buyCar06,
-                                                                  &game::PlayerSelector::buyCar07,
-                                                                  &game::PlayerSelector::buyCar08};
+        static void (game::PlayerSelector::*const buyOps[game::kCarCount])() = {
+            nullptr,
+            &game::PlayerSelector::buyCar02,
+            &game::PlayerSelector::buyCar03,
+            &game::PlayerSelector::buyCar04,
+            &game::PlayerSelector::buyCar05,
+            &game::PlayerSelector::buyCar06,
+            &game::PlayerSelector::buyCar07,
+            &game::PlayerSelector::buyCar08};
         if (buyOps[i]) buy.onClick.add(garage, buyOps[i]);
 
         // The template is the race's own car, dressed in the same shared paint.
@@ -254,7 +256,8 @@ GameObject& buildTrackSelect(engine::Scene& scene, const RaceContent& content,
         &game::MenuManager::buyTrack06, &game::MenuManager::buyTrack07};
 
     const float cardW = 170.0f, gap = 10.0f;
-    const float x0 = -0.5f * (7 * cardW + 6 * gap) + 0.5f * cardW;
+    const float x0 =
+        -0.5f * (RaceContent::kTracks * cardW + (RaceContent::kTracks - 1) * gap) + 0.5f * cardW;
     for (int t = 0; t < RaceContent::kTracks; ++t) {
         const std::string n = std::to_string(t + 1);
         const TrackData& track = *content.tracks[static_cast<size_t>(t)];

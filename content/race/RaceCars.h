@@ -9,6 +9,7 @@
 
 #include "content/car/RaceContent.h"
 #include "content/race/RaceHud.h"
+#include "game/core/PlayerTag.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace content {
 
 class RaceCars {
   public:
-    static constexpr const char* kPlayerColliderTag = "PlayerCollider";
+    static constexpr const char* kPlayerColliderTag = game::kPlayerColliderTag;
 
     static std::vector<engine::GameObject*> build(engine::Scene& scene, const RaceContent& content,
                                                   const RaceHud& hud,

@@ -8,6 +8,7 @@
 #include "content/track/CameraObstacles.h"
 #include "content/track/RoadMeshes.h"
 #include "content/track/TrackContent.h"
+#include "content/track/TrackEdgesBuilder.h"
 #include "content/track/TrackInfo.h"
 #include "content/track/TrackProps.h"
 #include "content/track/TrackSigns.h"
@@ -367,6 +368,7 @@ void TrackBuilder::buildContents(engine::Scene& scene, GameObject& root, const T
     PendingLods pendingLods;
     buildSurfaces(scene, root, track, terrain, pendingLods);
     buildProps(scene, root, track, terrain);
+    TrackEdgesBuilder::build(scene, root, track);
     buildDriftZones(scene, root, track);
     buildRunChain(scene, root, track, gameController);
     buildFallOff(scene, root, track, terrain, gameController);

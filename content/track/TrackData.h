@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/track/CenterLine.h"
+#include "content/track/TrackEdges.h"
 #include "engine/core/Math.h"
 
 namespace content {
@@ -105,6 +106,7 @@ class TrackData {
     TrackLook look;
     std::vector<PropRow> props;
     std::vector<ScenerySpread> scenery;
+    TrackEdges edges;  // barriers beside the zones, braking boards
 
     std::vector<ControlPoint> controlPoints;  // as in the file (not re-based)
 

@@ -10,6 +10,7 @@
 #include "content/base/JsonField.h"
 #include "content/base/JsonFile.h"
 #include "content/track/PropKinds.h"
+#include "content/track/TrackEdgesLoader.h"
 
 namespace content {
 
@@ -232,7 +233,7 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file,
                      const std::string& id) {
     JsonField root(document, file);
     root.allowOnly({"name", "layout", "road", "points", "start", "finalLap", "finish", "driftZones",
-                    "drop", "look", "props", "scenery"});
+                    "drop", "look", "props", "scenery", "edges"});
     TrackData t;
     t.id = id;
     t.sourceFile = file;
@@ -321,6 +322,7 @@ TrackData parseTrack(const nlohmann::json& document, const std::string& file,
     if (auto props = root.optional("props"))
         t.props = readProps(*props, length, t.shoulderWidth + t.kerbWidth);
     if (auto scenery = root.optional("scenery")) t.scenery = readScenery(*scenery);
+    if (auto edges = root.optional("edges")) readTrackEdges(*edges, t);
 
     checkGeometry(t, points, controlDistances);
     return t;

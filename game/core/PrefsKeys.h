@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "game/core/Catalogue.h"
+
 namespace game::keys {
 
 inline constexpr const char* kMoneyAmount = "moneyAmount";
@@ -60,15 +62,15 @@ inline constexpr int kQualityAuto = 3;
 // The consent read of the start scene passes this; every other read passes 0.
 inline constexpr int kNpaNotChosen = -1;
 
-inline constexpr std::array<const char*, 7> kBestLevel = {
+inline constexpr std::array<const char*, kTrackCount> kBestLevel = {
     "BestLevel01", "BestLevel02", "BestLevel03", "BestLevel04",
     "BestLevel05", "BestLevel06", "BestLevel07"};
-inline constexpr std::array<const char*, 6> kTrackSold = {"IsTrack02Sold", "IsTrack03Sold",
-                                                          "IsTrack04Sold", "IsTrack05Sold",
-                                                          "IsTrack06Sold", "IsTrack07Sold"};
-inline constexpr std::array<const char*, 7> kCarSold = {"IsCar02Sold", "IsCar03Sold", "IsCar04Sold",
-                                                        "IsCar05Sold", "IsCar06Sold", "IsCar07Sold",
-                                                        "IsCar08Sold"};
+inline constexpr std::array<const char*, kTrackCount - 1> kTrackSold = {
+    "IsTrack02Sold", "IsTrack03Sold", "IsTrack04Sold",
+    "IsTrack05Sold", "IsTrack06Sold", "IsTrack07Sold"};
+inline constexpr std::array<const char*, kCarCount - 1> kCarSold = {
+    "IsCar02Sold", "IsCar03Sold", "IsCar04Sold", "IsCar05Sold",
+    "IsCar06Sold", "IsCar07Sold", "IsCar08Sold"};
 
 // Best score of track index 0..6. An index outside throws std::out_of_range, which stops the
 // calling component's callback like any out-of-range entry.

@@ -1,5 +1,6 @@
 #include "game/menu/MenuManager.h"
 
+#include "game/core/Catalogue.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 #include "game/sound/GameSounds.h"
@@ -57,7 +58,7 @@ void MenuManager::start() {
     globalDriftPointsInt = PrefsStore::ReadInt(keys::kGlobalDriftPoints);
     totalGDPText->text = "GDP " + std::to_string(globalDriftPointsInt);
 
-    for (int track = 0; track < 7; ++track)
+    for (int track = 0; track < kTrackCount; ++track)
         bestLevels.at(static_cast<size_t>(track))->text =
             "Best: " + std::to_string(PrefsStore::ReadInt(keys::bestLevelKey(track))) + " DP";
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/core/Catalogue.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 #include "game/race/PlayerStorage.h"
@@ -49,7 +50,7 @@ void PlayerSelector::start() {
         Select(0);
         uiCars.at(0)->setActive(true);
         carsUI.at(0)->setActive(true);
-        for (size_t i = 1; i < 8; ++i) {
+        for (size_t i = 1; i < static_cast<size_t>(kCarCount); ++i) {
             uiCars.at(i)->setActive(false);
             carsUI.at(i)->setActive(false);
         }
@@ -61,12 +62,12 @@ void PlayerSelector::start() {
 
 void PlayerSelector::update() {
     moneyAmountInt = PrefsStore::ReadInt(keys::kMoneyAmount);
-    for (size_t i = 1; i < 8; ++i) {
+    for (size_t i = 1; i < static_cast<size_t>(kCarCount); ++i) {
         int32_t& sold = soldField(i);
         sold = PrefsStore::ReadInt(keys::carSoldKey(static_cast<int>(i)));
         buyCarsButtons.at(i)->interactable = sold == 0 && moneyAmountInt >= carsPrices.at(i);
     }
-    for (size_t i = 1; i < 8; ++i) {
+    for (size_t i = 1; i < static_cast<size_t>(kCarCount); ++i) {
         if (soldField(i) != 1) continue;
         carsButtons.at(i)->interactable = true;
         buyCarsButtons.at(i)->gameObject().setActive(false);

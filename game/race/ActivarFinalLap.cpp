@@ -1,6 +1,6 @@
 #include "game/race/ActivarFinalLap.h"
 
-#include "game/race/PlayerTag.h"
+#include "game/core/PlayerTag.h"
 
 namespace game {
 

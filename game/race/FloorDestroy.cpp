@@ -1,7 +1,7 @@
 #include "game/race/FloorDestroy.h"
 
+#include "game/core/PlayerTag.h"
 #include "game/race/GameController.h"
-#include "game/race/PlayerTag.h"
 
 namespace game {
 

@@ -58,6 +58,21 @@ const BrokenCase kCases[] = {
     {"an unknown layout", [](json& d) { d["layout"] = "oval"; }, "layout"},
     {"a misspelt field", [](json& d) { d["driftZone"] = d["driftZones"]; }, "driftZone"},
     {"a misspelt look setting", [](json& d) { d["look"]["fogDensty"] = 0.01; }, "look.fogDensty"},
+    {"an unknown kind of barrier", [](json& d) { d["edges"]["barrier"] = "fence"; },
+     "edges.barrier"},
+    {"a misspelt edges setting", [](json& d) { d["edges"]["arond"] = 20; }, "edges.arond"},
+    {"barriers reaching too far round the zones", [](json& d) { d["edges"]["around"] = 500; },
+     "edges.around"},
+    {"a barrier stretch off the route",
+     [](json& d) {
+         d["edges"]["stretches"] = json::array({{{"from", 5000}, {"to", 10}}});
+     },
+     "edges.stretches[0].from"},
+    {"a barrier stretch on no side",
+     [](json& d) {
+         d["edges"]["stretches"] = json::array({{{"from", 10}, {"to", 50}, {"side", "up"}}});
+     },
+     "edges.stretches[0].side"},
     {"a road too narrow", [](json& d) { d["road"]["width"] = 3; }, "road.width"},
     {"a bad colour", [](json& d) { d["look"]["ground"] = "#12345"; }, "look.ground"},
     {"a colour component out of range",

@@ -2,7 +2,6 @@
 // textured image, a label and two buttons. The screenshot must show each where it was put, so a
 // black or empty window fails.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,33 +19,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/support/PngPixels.h"
 
 using namespace engine;
 
 namespace {
-struct Pixel {
-    int r, g, b;
-};
-
-struct Png {
-    int w = 0, h = 0;
-    std::vector<unsigned char> data;
-    Pixel at(int x, int yTop) const {
-        const unsigned char* p = &data[(size_t(yTop) * w + x) * 3];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Png load(const std::string& path) {
-    Png png;
-    int n = 0;
-    unsigned char* d = stbi_load(path.c_str(), &png.w, &png.h, &n, 3);
-    if (d) {
-        png.data.assign(d, d + size_t(png.w) * png.h * 3);
-        stbi_image_free(d);
-    }
-    return png;
-}
+using testsupport::Pixel;
+using testsupport::Png;
+const auto load = testsupport::loadPng;
 
 void buildScene(Scene& s) {
     GameObject& cam = s.createObject("Camera");

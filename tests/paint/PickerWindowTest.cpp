@@ -2,7 +2,6 @@
 // game's colour image, its swatch the colour under the pointer, and the texture picker's image and
 // readout show on the canvas.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,34 +20,15 @@
 #include "game/paint/ColorPick.h"
 #include "game/paint/ColorPicker.h"
 #include "game/paint/ColorSpaceTexture.h"
+#include "tests/support/PngPixels.h"
 
 using namespace engine;
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-struct Png {
-    int w = 0, h = 0;
-    std::vector<unsigned char> data;
-    Pixel at(int x, int yTop) const {
-        const unsigned char* p = &data[(size_t(yTop) * w + x) * 3];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Png load(const std::string& path) {
-    Png png;
-    int n = 0;
-    unsigned char* d = stbi_load(path.c_str(), &png.w, &png.h, &n, 3);
-    if (d) {
-        png.data.assign(d, d + size_t(png.w) * png.h * 3);
-        stbi_image_free(d);
-    }
-    return png;
-}
+using testsupport::Pixel;
+using testsupport::Png;
+const auto load = testsupport::loadPng;
 
 game::ColorPicker* picker = nullptr;
 
