@@ -3,7 +3,8 @@
 #  1. build-asan: every test built with AddressSanitizer + UndefinedBehaviorSanitizer (and the fuzz
 #     targets with libFuzzer), all of CTest run, the golden runs included;
 #  2. build-tsan: the saved-progress tests built with ThreadSanitizer and run;
-#  3. each fuzz target fuzzed for FUZZ_SECONDS (60) in a scratch directory (scripts/fuzz.sh).
+#  3. each fuzz target fuzzed for FUZZ_SECONDS (60; the slow store target six times as long) in a
+#     scratch directory (scripts/fuzz.sh).
 # Needs clang, its runtime and llvm-symbolizer (scripts/install-deps.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."

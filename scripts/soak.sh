@@ -6,8 +6,9 @@
 # Resident memory is read while the menu idles before each race. A single reading swings by up to
 # a tenth from race to race (where the allocator's heap ends, which scene was built last), so
 # passes are compared, not readings: the run fails when the median reading of the last pass is
-# more than 5 % above that of the second (less is no leak) (the first pass loads every track and car once and
-# warms up), when the log holds a warning or an error, or when any step of the script fails. At
+# more than 5 % above that of the reference pass (less is no leak): the second pass, or the middle
+# one of a run of more than four passes (the first pass loads every track and car once and warms
+# up, and the heap of a long run settles for longer), when the log holds a warning or an error, or when any step of the script fails. At
 # least three passes are run.
 #
 #   scripts/soak.sh build/drift 60   the long soak (about a minute of wall time on one free core)
@@ -178,7 +179,13 @@ median_after() {
   for ((k = $1 + 1; k <= $2; ++k)); do [ -n "${rss[k]:-}" ] && echo "${rss[k]}"; done |
     sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'
 }
-first=$(median_after "$pass" $((2 * pass))) last=$(median_after $((races - pass)) "$races")
+# The reference pass: the second in a short run; in a long one the middle pass, since the heap
+# of a run of hours is still settling in its second pass, which made a flat run look like a leak
+# (a leak still shows as growth over the second half of the run).
+passes_run=$((races / pass))
+ref=$(((passes_run + 1) / 2))
+[ "$ref" -ge 2 ] || ref=2
+first=$(median_after $(((ref - 1) * pass)) $((ref * pass))) last=$(median_after $((races - pass)) "$races")
 if [ "${SOAK_MEMORY_CHECK:-1}" = 0 ]; then
   echo "soak: the memory is not judged in this run (SOAK_MEMORY_CHECK=0)"
 elif [ "$races" -lt $((3 * pass)) ]; then
@@ -188,11 +195,11 @@ elif [ -z "$first" ] || [ -z "$last" ]; then
   echo "soak: no memory was read in the second or the last pass"
   fails=1
 elif awk -v a="$first" -v b="$last" -v p="${SOAK_TOLERANCE:-5}" 'BEGIN { exit !((b - a) / a > p / 100) }'; then
-  echo "soak: resident memory went from $((first / 1024)) MB in the second pass to $((last / 1024)) MB in the last (medians)"
+  echo "soak: resident memory went from $((first / 1024)) MB in pass $ref to $((last / 1024)) MB in the last (medians)"
   fails=1
 else
   awk -v a="$first" -v b="$last" \
-    'BEGIN { printf "soak: memory in the last pass is %+.1f %% off the second pass (medians %.1f and %.1f MB)\n", 100 * (b - a) / a, a / 1024, b / 1024 }'
+    -v r="$ref" 'BEGIN { printf "soak: memory in the last pass is %+.1f %% off pass %d (medians %.1f and %.1f MB)\n", 100 * (b - a) / a, r, a / 1024, b / 1024 }'
 fi
 [ $fails -eq 0 ] && echo "soak: passed"
 exit $fails

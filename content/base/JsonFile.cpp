@@ -1,26 +1,22 @@
 #include "content/base/JsonFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstddef>
 
 #include "content/base/ContentError.h"
+#include "engine/core/RegularFile.h"
 
 namespace content {
 
 nlohmann::json readJsonFile(const std::string& path) {
-    // A folder opens as a stream of nothing; say what it is rather than "not valid JSON".
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw ContentError(path, "", "is a folder, not a file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ContentError(path, "", std::string("cannot be read (") + std::strerror(errno) + ")");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseJsonText(text.str(), path);
+    // A folder, a pipe or a device in place of a data file is named as what it is (a pipe would
+    // otherwise block the start for ever); a data file is a few kilobytes, 64 MiB is plenty.
+    constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    engine::RegularFileRead read = engine::readRegularFile(path, kMaxBytes);
+    if (read.status == engine::RegularFileRead::Status::Missing)
+        throw ContentError(path, "", "cannot be read (No such file or directory)");
+    if (read.status != engine::RegularFileRead::Status::Ok)
+        throw ContentError(path, "", read.reason);
+    return parseJsonText(read.bytes, path);
 }
 
 nlohmann::json parseJsonText(const std::string& text, const std::string& file) {

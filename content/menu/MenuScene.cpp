@@ -32,6 +32,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/core/Catalogue.h"
 #include "game/core/PrefsKeys.h"
+#include "game/core/SaveNoticeLabel.h"
 #include "game/menu/GarageBrowser.h"
 #include "game/menu/LoadingProgressBar.h"
 #include "game/menu/MenuBackNavigation.h"
@@ -121,6 +122,12 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
                               kWhite, TextAnchor::MiddleRight);
     menu.totalGDPText = &label(root, "TextGDP", "GDP 0", kTopRight, {-44, -70}, {290, 36}, 24.0f,
                                kDim, TextAnchor::MiddleRight);
+
+    // Under the title, while progress is not being saved (or was restored from a backup).
+    engine::Text& notice = label(root, "TextSaveNotice", "", kTopLeft, {36, -104}, {860, 34}, 24.0f,
+                                 kAccent, TextAnchor::MiddleLeft);
+    notice.gameObject().setActive(false);
+    root.addComponent<game::SaveNoticeLabel>().label = &notice;
 
     // Left column: the menu's own buttons.
     Button& play = button(root, "ButtonPlay", "Play", kLeft, {40, 130}, {300, 76}, kAccent, 36.0f);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/SaveNoticeLabel.h"
 #include "game/race/GameController.h"
 
 namespace content {
@@ -230,6 +231,11 @@ void buildFinishScreen(engine::Scene& scene, game::GameController& gc, RaceHud& 
         values[i] = &label(finishPanel, names[i], "", kCentre, {150, y}, {240, 44}, 34.0f, kWhite,
                            TextAnchor::MiddleRight);
     }
+    // Along the panel's bottom edge: the balance above is not kept when this says so.
+    Text& notice =
+        label(finishPanel, "TextSaveNotice", "", kCentre, {0, -307}, {600, 24}, 19.0f, kAccent);
+    notice.gameObject().setActive(false);
+    finishPanel.addComponent<game::SaveNoticeLabel>().label = &notice;
     hud.driftPointsEarned = values[0];
     hud.moneyEarned = values[1];
     hud.globalDriftPoints = values[2];

@@ -73,8 +73,12 @@ class Views : public HostSubsystems {
             window->setFullscreen(DisplaySettings::fullscreen());
             Screen::setSize(window->drawableWidth(), window->drawableHeight());
         }
-        if (pace && window->vsync() != DisplaySettings::vsync())
-            window->setVsync(DisplaySettings::vsync());
+        // Compared with what was asked, not what the driver gave: a display that refuses vsync
+        // would otherwise be asked again every frame.
+        if (pace && vsyncAsked != DisplaySettings::vsync()) {
+            vsyncAsked = DisplaySettings::vsync();
+            window->setVsync(vsyncAsked);
+        }
         double rate = DisplaySettings::frameRate();
         if (DisplaySettings::idleRequested()) {
             const double full = rate > 0.0 ? rate : window->displayRate();
@@ -96,6 +100,7 @@ class Views : public HostSubsystems {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     bool pace = true;
+    bool vsyncAsked = true;  // the window opens with vsync when paced
     UiSystem ui;
     GuiSystem gui;
 };
@@ -126,6 +131,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
         return views;
     }
     views->pace = pace;
+    views->vsyncAsked = pace;
     WindowOptions options;
     options.width = width;
     options.height = height;

@@ -29,6 +29,10 @@ const char* kindOf(mode_t mode) {
 
 RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     RegularFileRead out;
+    const auto refuse = [&](const std::string& reason) {
+        out.reason = reason;
+        out.error = named(path, reason);
+    };
     // Non-blocking, so that opening a FIFO returns at once; the type is judged on what was opened.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -37,19 +41,19 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
             out.status = RegularFileRead::Status::Missing;
             return out;
         }
-        out.error = named(path, std::string("cannot be read (") + std::strerror(err) + ")");
+        refuse(std::string("cannot be read (") + std::strerror(err) + ")");
         return out;
     }
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     if (!known || !S_ISREG(st.st_mode)) {
-        out.error = named(path, known ? kindOf(st.st_mode) : "cannot be read");
+        refuse(known ? kindOf(st.st_mode) : "cannot be read");
         ::close(fd);
         return out;
     }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-        out.error = named(path, "is too large (" + std::to_string(st.st_size) + " bytes; at most " +
-                                    std::to_string(maxBytes) + ")");
+        refuse("is too large (" + std::to_string(st.st_size) + " bytes; at most " +
+               std::to_string(maxBytes) + ")");
         ::close(fd);
         return out;
     }
@@ -64,7 +68,7 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
         const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            out.error = named(path, std::string("cannot be read (") + std::strerror(errno) + ")");
+            refuse(std::string("cannot be read (") + std::strerror(errno) + ")");
             ::close(fd);
             return out;
         }
@@ -73,7 +77,7 @@ RegularFileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     }
     ::close(fd);
     if (have > maxBytes) {
-        out.error = named(path, "is too large (at most " + std::to_string(maxBytes) + " bytes)");
+        refuse("is too large (at most " + std::to_string(maxBytes) + " bytes)");
         return out;
     }
     bytes.resize(have);

@@ -13,7 +13,8 @@ struct RegularFileRead {
     enum class Status { Ok, Missing, Refused };
     Status status = Status::Refused;
     std::string bytes;
-    std::string error;  // one line naming the file, when Refused
+    std::string error;   // one line naming the file, when Refused
+    std::string reason;  // the same without the file's name ("is a pipe, not a file")
 };
 
 // Reads `path` whole when it is a regular file of at most `maxBytes` bytes (a link to one is

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/PrefsWriter.h"
 
@@ -63,15 +65,18 @@ std::unique_ptr<Prefs> Prefs::openFile(const std::string& dataDir) {
             // win; the second copy shows what was saved and keeps its own play in memory.
             problem = "saved progress " + path + " is in use by another copy of the game";
             log::warn(problem +
-                      "; playing from memory, and this session's progress will not be saved");
+                      "; playing from memory, and saving only once the other copy has closed");
             prefs.reset(new Prefs(std::move(values), nullptr, path, false));
+            prefs->secondCopy_ = true;
             break;
     }
+    const bool restored = database->restoredBackup();
     if (!prefs) {
         auto writer =
             std::make_unique<PrefsWriter>(std::move(database), values, result != Result::Writable);
         prefs.reset(new Prefs(std::move(values), std::move(writer), path, true));
     }
+    prefs->restored_ = restored;
     prefs->openProblem_ = std::move(problem);
     prefs->valuesRead_ = result != Result::Unreachable && result != Result::Unreadable;
     return prefs;
@@ -124,15 +129,75 @@ void Prefs::writeInt(std::string_view key, int32_t value) {
     } else {
         values_.emplace(key, value);
     }
-    if (writer_) writer_->write(key, value);
+    if (writer_)
+        writer_->write(key, value);
+    else if (secondCopy_)
+        sessionWrites_.insert_or_assign(std::string(key), value);
 }
 
 void Prefs::groupWritesByFrame() {
+    byFrame_ = true;
     if (writer_) writer_->groupByFrame();
 }
 
 void Prefs::endFrame() {
+    if (secondCopy_) tryTakeOver();
     if (writer_) writer_->endFrame();
+}
+
+void Prefs::tryTakeOver() {
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+    if (now < nextTakeOverMs_) return;
+    nextTakeOverMs_ = now + kTakeOverEveryMs;
+    // The lock alone first: a flock that fails costs nothing, while opening the store judges it.
+    const std::string dir = path_.substr(0, path_.find_last_of('/'));
+    std::shared_ptr<DataDirLock> lock;
+    std::string why;
+    if (DataDirLock::acquire(dir.empty() ? "/" : dir, lock, why) != DataDirLock::Result::Held)
+        return;
+    auto database = std::make_unique<PrefsDatabase>(path_);
+    PrefsValues onDisk;
+    const auto result = database->open(onDisk);
+    using Result = PrefsDatabase::OpenResult;
+    if (result == Result::InUse) return;
+    secondCopy_ = false;
+    if (result == Result::Unreadable) {
+        openProblem_ = "cannot read saved progress " + path_ + " (" + database->lastError() + ")";
+        log::warn(openProblem_ + "; this session's progress will not be saved");
+        valuesRead_ = false;
+        return;
+    }
+    // What the other copy saved stands, except where this session changed a key since.
+    const PrefsValues stored = onDisk;
+    for (const auto& [key, value] : sessionWrites_) onDisk.insert_or_assign(key, value);
+    values_ = std::move(onDisk);
+    writer_ =
+        std::make_unique<PrefsWriter>(std::move(database), stored, result != Result::Writable);
+    if (byFrame_) writer_->groupByFrame();
+    for (const auto& [key, value] : sessionWrites_) writer_->write(key, value);
+    if (byFrame_) writer_->endFrame();
+    sessionWrites_.clear();
+    restored_ = restored_ || writer_->restoredBackup();
+    openProblem_.clear();
+    canSave_ = true;
+    log::info("the other copy of the game has closed; saving progress to " + path_ + " again");
+}
+
+bool Prefs::savingNow() const { return writer_ ? writer_->problem().empty() : path_.empty(); }
+
+std::string Prefs::screenNotice() const {
+    static const std::string kNotSaved = "Progress is not being saved: ";
+    // Short enough for one line of the finish panel; the log has the whole story.
+    if (secondCopy_) return kNotSaved + "the game is open twice";
+    if (!writer_ && !path_.empty()) return kNotSaved + "its file cannot be read";
+    if (writer_) {
+        if (std::string problem = writer_->problem(); !problem.empty()) return kNotSaved + problem;
+        if (restored_ || writer_->restoredBackup())
+            return "Saved progress was damaged; its last good backup was put back";
+    }
+    return {};
 }
 
 bool Prefs::flush() { return writer_ ? writer_->flush() : canSave_; }

@@ -59,6 +59,14 @@ class Prefs {
     // else would be saved beside it follows the same rule.
     bool savesToDisk() const { return writer_ != nullptr; }
 
+    // The line the menu and the finish screen show while this session's progress does not reach
+    // the disk ("Progress is not being saved: ..." with the reason in a few words), or, when it
+    // does, after damaged progress was replaced by its backup; empty otherwise.
+    std::string screenNotice() const;
+    // Whether writes reach the file now (false while another copy holds it, the disk refuses
+    // them or the file cannot be read): what else fails beside it is the same problem, said once.
+    bool savingNow() const;
+
     // Every stored key with its value, sorted by key.
     std::vector<std::pair<std::string, int32_t>> entries() const;
 
@@ -72,10 +80,20 @@ class Prefs {
     const std::string& openProblem() const { return openProblem_; }
     bool valuesRead() const { return valuesRead_; }
 
+    // A second copy of the game tries this often to take the data dir over once the first one
+    // has closed; from then on it saves (this session's changes on top of what the other saved).
+    static constexpr int kTakeOverEveryMs = 1000;
+
   private:
     Prefs(PrefsValues values, std::unique_ptr<PrefsWriter> writer, std::string path, bool canSave);
+    void tryTakeOver();
 
     PrefsValues values_;
+    bool secondCopy_ = false;    // another copy held the data dir when this store opened
+    PrefsValues sessionWrites_;  // what this copy wrote while it could not save
+    bool byFrame_ = false;
+    std::int64_t nextTakeOverMs_ = 0;
+    bool restored_ = false;                // damaged progress was replaced by a backup at open
     std::unique_ptr<PrefsWriter> writer_;  // none in memory, or when the file could not be read
     std::string path_;
     bool canSave_;

@@ -165,7 +165,11 @@ PrefsDatabase::OpenResult PrefsDatabase::openExisting(PrefsValues& values) {
         const std::string firstError = error_;
         verdict = judge(fileUri(path_, "immutable=1"), values);
         if (verdict == Verdict::Ok) {
-            error_ = firstError;
+            // SQLite's own words here ("unable to open database file (No such file or
+            // directory)") are about the -shm file it could not make, not what the player can fix.
+            error_ = prefs_files::writableOnDisk(path_)
+                         ? firstError
+                         : "the disk or the data folder is read-only";
             return OpenResult::ReadOnly;
         }
         if (verdict == Verdict::Failed) {
@@ -195,6 +199,7 @@ PrefsDatabase::OpenResult PrefsDatabase::replaceNonStore(PrefsValues& values) {
         restoring_ = true;
         const OpenResult result = openExisting(values);
         restoring_ = false;
+        restoredBackup_ = true;
         log::warn(damaged + " and restored the backup " + backup);
         return result;
     }

@@ -55,6 +55,8 @@ class PrefsDatabase {
     bool copyTo(const std::string& target);
 
     const std::string& path() const { return path_; }
+    // Whether a damaged file was replaced by one of its backups since this object was made.
+    bool restoredBackup() const { return restoredBackup_; }
     const std::string& lastError() const { return error_; }
 
     // Judges the file at `path` without changing it: its values on success, else why not.
@@ -93,6 +95,7 @@ class PrefsDatabase {
     bool restoring_ = false;  // a backup is being put in place of a damaged store
     bool fresh_ = false;      // the file just inspected holds nothing yet
     bool damaged_ = false;    // the last failure came from the file, not from the disk
+    bool restoredBackup_ = false;
     int commitsSinceCheckpoint_ = 0;
 };
 

@@ -17,6 +17,8 @@ PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> database, PrefsValues st
       problemReported_(problemReported),
       resync_(!database_->isOpen()),
       torn_(std::getenv(kTornWritesVariable) != nullptr),
+      problem_(problemReported ? database_->lastError() : std::string()),
+      restored_(database_->restoredBackup()),
       thread_([this] { run(); }) {}
 
 PrefsWriter::~PrefsWriter() {
@@ -37,6 +39,11 @@ void PrefsWriter::write(std::string_view key, int32_t value) {
         openFrame_.emplace(key, value);
     ++openWrites_;
     if (!byFrame_) sealOpenFrame();
+}
+
+std::string PrefsWriter::problem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
 }
 
 void PrefsWriter::groupByFrame() {
@@ -104,7 +111,9 @@ void PrefsWriter::run() {
         lock.unlock();
         const bool ok = store(batch, urgent);
         if (ok && (last || Clock::now() - lastBackup_ >= kBackupInterval)) backUp();
+        restored_ = database_->restoredBackup();
         lock.lock();
+        problem_ = ok ? std::string() : database_->lastError();
         if (ok) {
             if (whole) committed_ = upTo;
         } else {

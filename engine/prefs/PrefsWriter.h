@@ -10,11 +10,13 @@
 // Grouped by frame, a write waits in the open frame until endFrame(), and only whole frames are
 // committed: the several keys one action writes in a frame (a finish writes lifetime points, money,
 // best score and counter) reach the file together or not at all, whenever the process dies.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -40,6 +42,12 @@ class PrefsWriter {
     // Stores everything handed over so far right away (the open frame too: a flush comes between
     // frames, at exit or when the app goes to the background); false when the file cannot take it.
     bool flush();
+
+    // Why the file does not take the writes now, in a few words ("the disk is full"); empty
+    // while it does. Safe from any thread.
+    std::string problem() const;
+    // Whether the file was found damaged and a backup put in its place (at open or since).
+    bool restoredBackup() const { return restored_.load(); }
 
     // A write reaches the file this long after the first one of its batch; the rest of the 50 ms
     // budget is left for a commit that runs into a checkpoint.
@@ -71,7 +79,9 @@ class PrefsWriter {
     Clock::time_point lastBackup_ = Clock::now();
     const bool torn_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    std::string problem_;  // the last failure's reason while it lasts
+    std::atomic<bool> restored_{false};
     std::condition_variable wake_;  // to the writer
     std::condition_variable done_;  // to flush()
     bool byFrame_ = false;

@@ -15,9 +15,12 @@ class FramePacer {
     double wait();
     void reset() { started_ = false; }
     double period() const { return period_.count(); }
+    // A new rate starts counting afresh; the same rate again changes nothing.
     void setRate(double framesPerSecond) {
-        period_ =
-            std::chrono::duration<double>(1.0 / (framesPerSecond > 0.0 ? framesPerSecond : 60.0));
+        const std::chrono::duration<double> period(
+            1.0 / (framesPerSecond > 0.0 ? framesPerSecond : 60.0));
+        if (period == period_) return;
+        period_ = period;
         started_ = false;
     }
 

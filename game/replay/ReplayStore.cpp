@@ -157,12 +157,15 @@ void ReplayStore::saveInBackground(RunRecording run) {
     State& s = state();
     std::lock_guard lock(s.threadsMutex);
     // The directory is read here: saved progress belongs to the main thread.
-    s.threads.emplace_back([run = std::move(run), dir = directory()] {
+    const bool progressSaving = engine::Prefs::current().savingNow();
+    s.threads.emplace_back([run = std::move(run), dir = directory(), progressSaving] {
         std::string error;
         const std::string path = saveTo(run, dir, &error);
-        // The run is lost only to the replay list: the race's result is already saved.
+        // The run is lost only to the replay list: the race's result is already saved. A disk
+        // that refuses saved progress too has been reported (and is on screen) already.
         if (path.empty())
-            engine::log::warn("replay not saved: " + error);
+            engine::log::write(progressSaving ? engine::LogLevel::Warning : engine::LogLevel::Info,
+                               "replay not saved: " + error);
         else
             engine::log::info("replay saved: " + path);
     });

@@ -2,6 +2,8 @@
 // the player left.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/input/Input.h"
 #include "game/core/PrefsKeys.h"
 #include "game/race/CameraViews.h"
@@ -75,7 +77,12 @@ TEST_P(RaceCameraStoredView, OpensOnTheStoredViewOrTheChase) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, RaceCameraStoredView,
                          ::testing::Values(StoredView{1, 1}, StoredView{2, 2}, StoredView{3, 0},
-                                           StoredView{-1, 0}));
+                                           StoredView{-1, 0}),
+                         [](const testing::TestParamInfo<StoredView>& info) {
+                             const int v = info.param.stored;
+                             return "Stored" +
+                                    (v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v));
+                         });
 
 }  // namespace
 }  // namespace gametest

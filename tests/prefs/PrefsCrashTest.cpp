@@ -94,4 +94,45 @@ TEST(PrefsCrash, SecondCopyOfTheGamePlaysFromMemory) {
     EXPECT_EQ(log.warnings().size(), 1u);
 }
 
+// The second copy says on screen that its play is not saved, and once the first copy has gone it
+// takes the data dir over: its session's changes land on top of what the first one saved.
+TEST(PrefsCrash, SecondCopyTakesOverWhenTheFirstCloses) {
+    prefs_test::TempDir dir;
+    int ready = -1;
+    const pid_t pid = startWriter(dir.path(), ready);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForByte(ready));
+
+    testsupport::LogCapture log;
+    auto second = engine::Prefs::openFile(dir.path());
+    second->groupWritesByFrame();
+    EXPECT_NE(second->screenNotice().find("Progress is not being saved: the game is open twice"),
+              std::string::npos)
+        << second->screenNotice();
+    second->writeInt("moneyAmount", 2342);
+    second->endFrame();
+    EXPECT_FALSE(second->savesToDisk());
+
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(ready);
+    const engine::PrefsValues firstSaved = prefs_test::readOnDisk(dir.store());
+    for (int i = 0; i < 60 && !second->savesToDisk(); ++i) {
+        ::usleep(50000);
+        second->endFrame();
+    }
+    ASSERT_TRUE(second->savesToDisk());
+    EXPECT_EQ(second->screenNotice(), "");
+    second->writeInt("GlobalDriftPoints", 7);
+    second->endFrame();
+    EXPECT_TRUE(second->flush());
+    second.reset();
+
+    engine::PrefsValues expected = firstSaved;
+    expected["moneyAmount"] = 2342;
+    expected["GlobalDriftPoints"] = 7;
+    EXPECT_EQ(prefs_test::readOnDisk(dir.store()), expected);
+    EXPECT_EQ(log.warnings().size(), 1u);
+}
+
 }  // namespace
