@@ -3,6 +3,7 @@
 // deactivates; while it is active its controls feed the virtual axes.
 #include <vector>
 
+#include "engine/core/LiveList.h"
 #include "engine/scene/Component.h"
 #include "touch/AxisValues.h"
 
@@ -23,6 +24,9 @@ class TouchControlSet : public engine::Component {
 
     // Every set that exists, active or not.
     static const std::vector<TouchControlSet*>& all();
+
+  private:
+    engine::LiveList<TouchControlSet> live_{this};
 };
 
 }  // namespace touch

@@ -1,22 +1,12 @@
 #include "engine/render/Renderer.h"
 
-#include <vector>
-
 namespace engine {
 
-namespace {
-// Live renderers in creation order; they may be destroyed in any order.
-std::vector<Renderer*>& live() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
-}
-}  // namespace
+Renderer::Renderer() = default;
 
-Renderer::Renderer() { live().push_back(this); }
+Renderer::~Renderer() = default;
 
-Renderer::~Renderer() { std::erase(live(), this); }
-
-Renderer* Renderer::current() { return live().empty() ? nullptr : live().back(); }
+Renderer* Renderer::current() { return LiveList<Renderer>::newest(); }
 
 Renderer::GroundProbe Renderer::flatGround(float height) {
     return [height](const GameObject&, const Vec3& from, float maxDistance, GroundHit& hit) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/scene/Subsystem.h"
@@ -92,6 +93,9 @@ class Renderer : public Subsystem {
   protected:
     RenderStats stats_;
     GroundProbe groundProbe_;
+
+  private:
+    LiveList<Renderer> live_{this};  // live renderers in creation order
 };
 
 }  // namespace engine

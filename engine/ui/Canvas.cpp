@@ -7,20 +7,14 @@
 
 namespace engine {
 namespace {
-std::vector<Canvas*>& registry() {
-    static std::vector<Canvas*> r;
-    return r;
-}
 uint64_t nextSerial = 1;
 }  // namespace
 
-Canvas::Canvas() : UiComponent(UiKind::Canvas), serial_(nextSerial++) {
-    registry().push_back(this);
-}
+Canvas::Canvas() : UiComponent(UiKind::Canvas), serial_(nextSerial++) {}
 
-Canvas::~Canvas() { std::erase(registry(), this); }
+Canvas::~Canvas() = default;
 
-const std::vector<Canvas*>& Canvas::all() { return registry(); }
+const std::vector<Canvas*>& Canvas::all() { return LiveList<Canvas>::all(); }
 
 float Canvas::scale() const {
     return scaleFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiComponent.h"
 
@@ -41,6 +42,7 @@ class Canvas : public UiComponent {
 
   private:
     uint64_t serial_;
+    LiveList<Canvas> live_{this};
 };
 
 }  // namespace engine

@@ -15,11 +15,6 @@
 namespace engine {
 namespace {
 
-std::vector<UiSystem*>& liveSystems() {
-    static std::vector<UiSystem*> v;
-    return v;
-}
-
 Vec2 toBottomLeft(Vec2 topLeft) {
     return {topLeft.x, static_cast<float>(Screen::height()) - topLeft.y};
 }
@@ -35,13 +30,11 @@ const std::string* labelOf(const std::vector<UiNode>& nodes, size_t buttonIndex)
 
 }  // namespace
 
-UiSystem::UiSystem() : list_(std::make_unique<ImDrawList>(ImGuiOverlay::instance().sharedData())) {
-    liveSystems().push_back(this);
-}
+UiSystem::UiSystem() : list_(std::make_unique<ImDrawList>(ImGuiOverlay::instance().sharedData())) {}
 
-UiSystem::~UiSystem() { std::erase(liveSystems(), this); }
+UiSystem::~UiSystem() = default;
 
-UiSystem* UiSystem::current() { return liveSystems().empty() ? nullptr : liveSystems().back(); }
+UiSystem* UiSystem::current() { return LiveList<UiSystem>::newest(); }
 
 void UiSystem::beginFrame() {
     if (Input::frame() == handledInputFrame_) return;

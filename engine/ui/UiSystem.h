@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Ref.h"
@@ -69,6 +70,7 @@ class UiSystem : public Subsystem {
     size_t lastWidgets_ = 0;
     size_t lastVertices_ = 0;
     bool lastDrawn_ = false;
+    LiveList<UiSystem> live_{this};
 };
 
 }  // namespace engine
