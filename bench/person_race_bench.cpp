@@ -37,11 +37,13 @@
 #include "content/base/ContentError.h"
 #include "content/car/CarSetupLoader.h"
 #include "content/track/TrackLoader.h"
+#include "content/track/TrackRoadAhead.h"
 #include "engine/core/Math.h"
 #include "touch/ArrowControls.h"
 #include "touch/InputAxes.h"
 #include "touch/TouchLayoutStore.h"
 #include "vehicle/DriftAssist.h"
+#include "vehicle/RoadAhead.h"
 #include "vehicle/dynamics/VehicleModel.h"
 
 namespace {
@@ -112,7 +114,7 @@ struct Held {
 class Car {
   public:
     Car(const vehicle::CarSetup& setup, DriftAssist::Level level, const content::TrackData& track)
-        : model_(setup), level_(level) {
+        : model_(setup), level_(level), ahead_(track) {
         road_.track = &track;
         road_.near = track.start;
         const auto& b = setup.body;
@@ -138,13 +140,20 @@ class Car {
                       ? target
                       : ramped_ + std::copysign(rate, target - ramped_);
         DriftAssist::Reading r{model_.speed(), model_.speedAngle(), kDt};
+        r.yawRate = model_.yawRate();
+        r.road = vehicle::RoadAhead::wantedCurvature(ahead_, body_.position, body_.velocity,
+                                                     r.roadCurvature);
         const DriftAssist::Controls c =
-            assist_.route(level_, model_.setup().assists, r, ramped_, h.analogSteer, h.throttle);
+            assist_.route(level_, model_.setup().assists, r, ramped_, h.digitalSteer, h.analogSteer,
+                          h.throttle, h.handbrake);
         model_.controls.steer = c.steer;
         model_.controls.throttle = c.throttle;
         model_.controls.brake = h.brake;
         model_.controls.handbrake = h.handbrake;
         lastSteer = c.steer;
+        lastRoad = r.road;
+        lastRoadCurvature = r.roadCurvature;
+        lastTarget = assist_.sliding() ? assist_.target() : 0.0f;
         road_.near = road_.track->centerLine().project(body_.position, road_.near, 40.0f).distance;
         model_.step(body_, road_, kDt);
         body_.position += body_.velocity * kDt;
@@ -153,6 +162,8 @@ class Car {
         body_.rotation = glm::normalize(body_.rotation + 0.5f * kDt * (spin * body_.rotation));
     }
     float lastSteer = 0.0f;
+    bool lastRoad = false;
+    float lastRoadCurvature = 0.0f, lastTarget = 0.0f;  // for the step-by-step trace
     float angle() const { return model_.speedAngle(); }
     float speed() const { return model_.speed(); }
     float yawRate() const { return model_.yawRate(); }
@@ -167,6 +178,7 @@ class Car {
     Road road_;
     DriftAssist assist_;
     DriftAssist::Level level_;
+    content::TrackRoadAhead ahead_;  // the road as the race scene offers it to the assist
     float ramped_ = 0.0f;
 };
 
@@ -260,13 +272,13 @@ struct FingerHand {
 
 struct RaceResult {
     bool finished = false, off = false;
+    int offIn = 0;  // what the driver was doing when it went off: road, kick, slide, driving out
     int reached = 0, held = 0, spins = 0;
     float time = 0.0f;
 };
 
 struct TrackInfo {
     content::TrackData data;
-    std::vector<float> bendSign;  // per zone: +1 right-hand, −1 left-hand
 };
 
 float routeAhead(const content::CenterLine& line, float from, float to) {
@@ -305,7 +317,7 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
     enum class Mode { Road, Kick, Slide, Out } mode = Mode::Road;
     float modeFor = 0.0f, holdRun = 0.0f, extraDelay = 0.0f;
     bool greedy = false, spinning = false;
-    float growthSeen = 0.0f, lastSeenAngle = 0.0f;
+    float growthSeen = 0.0f, lastSeenAngle = 0.0f, kickBend = 1.0f;
     float tapLeft = 0.0f, beatLeft = 0.0f;  // on the road: the tap being held, the beat's rest
     int tapDir = 0;
     const float maxSteer = glm::radians(setup.steering.maxSteerAngle);
@@ -326,6 +338,7 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
         if (std::fabs(pr.lateral) > track.edgeOffset(pr.point) ||
             car.position().y < pr.point.position.y - 3.0f) {
             out.off = true;
+            out.offIn = static_cast<int>(mode);
             break;
         }
         if (progress >= runLength) {
@@ -382,11 +395,12 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
         }
         const float kappa = 2.0f * std::sin(alpha) / std::max(lenTo, 1.0f);
         float steerWant = 0.0f;
-        if (v < 5.0f) {
-            steerWant = std::atan(setup.wheels.wheelbase * kappa) / maxSteer;
-        } else {
-            const float slip = v * v * kappa / kGravity * 5.0f;
-            steerWant = slip / setup.assists.steerSlipAngle;
+        // Enough lock for the arc: the wheels' geometry at a crawl, the grip's slip at speed.
+        const float geometric = std::atan(setup.wheels.wheelbase * kappa) / maxSteer;
+        steerWant = geometric;
+        if (v >= 5.0f) {
+            const float slip = v * v * kappa / kGravity * 5.0f / setup.assists.steerSlipAngle;
+            if (std::fabs(slip) > std::fabs(steerWant)) steerWant = slip;
         }
         steerWant = std::clamp(steerWant * 0.8f, -1.0f, 1.0f);
         // Speed: the bends ahead at the grip it dares, braking at a person's pace.
@@ -434,19 +448,27 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
             v > 10.0f && a < 15.0f) {
             const auto& zone = track.driftZones[static_cast<size_t>(seenZone)];
             const bool early = routeAhead(line, zone.from, now.distance) < 15.0f;
-            const bool tooFast = p.habit == Habit::Careful && v > p.entryKmh / 3.6f + 4.0f;
+            const bool tooFast =
+                p.habit == Habit::Careful && v > std::min(p.entryKmh / 3.6f, vTarget) + 4.0f;
             if (early && !tooFast) {
                 mode = Mode::Kick;
                 modeFor = 0.0f;
                 slidingZone = seenZone;
+                // Into the bend the driver sees coming (a zone can hold more than one).
+                float curl = 0.0f;
+                for (float x = 0.0f; x <= 40.0f; x += 4.0f) curl += bendAt(line, now.distance + x);
+                kickBend = curl >= 0.0f ? 1.0f : -1.0f;
                 extraDelay = p.chance(p.lateCounterChance) ? 0.15f : 0.0f;
                 greedy = p.chance(p.greedyThrottleChance);
             }
         }
         if (mode != Mode::Road && slidingZone >= 0) {
             const auto& zone = track.driftZones[static_cast<size_t>(slidingZone)];
-            const float bend = info.bendSign[static_cast<size_t>(slidingZone)];
-            const float into = bend;  // the arrow into the bend starts and deepens the slide
+            // The bend the car slides through; the arrow into it starts and deepens the slide.
+            const float bend = mode == Mode::Kick
+                                   ? kickBend
+                                   : (bendAt(line, now.distance + 10.0f) >= 0.0f ? 1.0f : -1.0f);
+            const float into = bend;
             const float edge = track.edgeOffset(line.at(now.distance));
             const float inside = now.lateral * bend;  // + towards the bend's inside
             const bool zoneOver = routeAhead(line, zone.from, now.distance) > zone.length() - 4.0f;
@@ -473,9 +495,14 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
                 throttleWant = 1.0f;
                 brakeWant = 0.0f;
                 if (!greedy && a > (p.habit == Habit::Careful ? 50.0f : 60.0f)) throttleWant = 0.0f;
+                // A bend ahead too tight for the speed the slide carries: off the throttle (the
+                // careful one gives the slide up when it is far too fast).
+                if (!greedy && v > vTarget + 3.0f) throttleWant = 0.0f;
+                const bool farTooFast = p.habit == Habit::Careful && v > vTarget + 8.0f;
                 const bool nearEdge =
                     p.habit == Habit::Careful && std::fabs(now.lateral) > edge - 2.0f;
-                if (zoneOver || nearEdge || a < 5.0f || a > 100.0f) {
+                if (zoneOver || nearEdge || farTooFast || (a < 5.0f && modeFor > 0.8f) ||
+                    a > 100.0f) {
                     mode = Mode::Out;
                     modeFor = 0.0f;
                 }
@@ -548,10 +575,12 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
         if (traceOut && i % 6 == 0)
             std::fprintf(traceOut,
                          "t %6.2f d %7.1f lat %5.1f v %5.1f ang %6.1f mode %d zone %2d want %5.2f "
-                         "key %4.1f/%4.1f thr %.0f brk %.0f hb %.0f -> steer %5.2f\n",
+                         "key %4.1f/%4.1f thr %.0f brk %.0f hb %.0f -> steer %5.2f road %d %.3f "
+                         "target %.0f\n",
                          t, pr.distance, pr.lateral, car.speed() * 3.6f, car.angle(),
                          static_cast<int>(mode), inZone, steerWant, h.digitalSteer, h.analogSteer,
-                         h.throttle, h.brake, h.handbrake, car.lastSteer);
+                         h.throttle, h.brake, h.handbrake, car.lastSteer, car.lastRoad ? 1 : 0,
+                         car.lastRoadCurvature, car.lastTarget);
     }
     out.time = static_cast<float>(history.empty() ? 0.0f : history.back().t);
     for (size_t z = 0; z < reached.size(); ++z) {
@@ -574,8 +603,10 @@ Person person(Habit habit, Hands hands, uint32_t seed) {
 
 struct Tally {
     int runs = 0, finished = 0, held = 0, reached = 0, offs = 0, spins = 0;
+    std::array<int, 4> offsIn{};
     void add(const RaceResult& r) {
         ++runs;
+        if (r.off) ++offsIn[static_cast<size_t>(r.offIn)];
         finished += r.finished;
         held += r.held;
         reached += r.reached;
@@ -583,6 +614,7 @@ struct Tally {
         spins += r.spins;
     }
     void add(const Tally& o) {
+        for (size_t i = 0; i < offsIn.size(); ++i) offsIn[i] += o.offsIn[i];
         runs += o.runs;
         finished += o.finished;
         held += o.held;
@@ -607,13 +639,6 @@ void PersonRaces(benchmark::State& state) {
         std::snprintf(path, sizeof path, "/tracks/track%02d.json", t + 1);
         tracks[static_cast<size_t>(t)].data =
             loadOrExit([&] { return content::loadTrack(root + path); });
-        TrackInfo& info = tracks[static_cast<size_t>(t)];
-        for (const auto& z : info.data.driftZones) {
-            float curl = 0.0f;
-            for (float d = z.from; d < z.to; d += 2.0f)
-                curl += info.data.centerLine().at(d).curvature;
-            info.bendSign.push_back(curl >= 0.0f ? 1.0f : -1.0f);
-        }
     }
     std::vector<vehicle::CarSetup> cars;
     for (int c = 1; c <= kCars; ++c) {
@@ -738,6 +763,18 @@ void PersonRaces(benchmark::State& state) {
                     std::printf(" %-16s", "-");
                 else
                     std::printf(" %5.1f (%5.1f)    ", s.finishedShare(), s.heldShare());
+            }
+            std::printf("\n");
+        }
+    std::printf(
+        "\noffs by what the driver was doing (road / starting a slide / sliding / driving "
+        "out)\n");
+    for (int habit = 0; habit < 3; ++habit)
+        for (int hands = 0; hands < 3; ++hands) {
+            std::printf("%-18s %-7s", kHabitNames[habit], kHandNames[hands]);
+            for (int level = 0; level < 3; ++level) {
+                const Tally& s = sums[size_t(habit)][size_t(hands)][size_t(level)];
+                std::printf(" %4d/%4d/%4d/%4d", s.offsIn[0], s.offsIn[1], s.offsIn[2], s.offsIn[3]);
             }
             std::printf("\n");
         }

@@ -38,7 +38,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) printf "%.3f", v[int((NR 
 # A fresh data dir holding track T (1-7), the starter car and the first-race hint already seen.
 data_for() {
   local dir=$work/data-$1-$RANDOM
-  "$drift" prefs --data-dir "$dir" levelActual=$(($1 - 1)) CocheActivar=0 ControlsHintShown=1 \
+  "$drift" prefs --data-dir "$dir" levelActual=$(($1 - 1)) CocheActivar=0 ControlsHintShown=1 DriftGuideShown=1 \
     Smoke=1 npa=1 SmokeCanvasInt=1 Quality="$quality_value" >/dev/null || exit 2
   echo "$dir"
 }

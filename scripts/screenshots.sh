@@ -87,7 +87,7 @@ EOF
 
 # One race a track: the bot drives into its first seconds.
 for t in 1 2 3 4 5 6 7 8; do
-  shot "track$t" "levelActual=$((t - 1)) mobileControls=1 Smoke=1 ControlsHintShown=1 npa=1" "--scene Race" <<EOF
+  shot "track$t" "levelActual=$((t - 1)) mobileControls=1 Smoke=1 ControlsHintShown=1 DriftGuideShown=1 npa=1" "--scene Race" <<EOF
 frames 2
 autodrive on
 wait 9

@@ -69,9 +69,33 @@ bool ArrowControls::throttleThumbOnHandbrake() const {
     return rect && rect->containsScreenPoint(state->position);
 }
 
+// Each finger holding an arrow steers by the arrow it is over now.
+float ArrowControls::steering() const {
+    const engine::Button* buttons[2] = {left.get(), right.get()};
+    const auto over = [&buttons](const engine::Vec2& at) {
+        for (int i = 0; i < 2; ++i) {
+            const engine::Button* b = buttons[i];
+            const auto* rect = b ? b->gameObject().getComponent<engine::RectTransform>() : nullptr;
+            if (rect && b->isActiveAndEnabled() && rect->containsScreenPoint(at))
+                return i == 0 ? -1 : 1;
+        }
+        return 0;
+    };
+    float steer = 0.0f;
+    for (int i = 0; i < 2; ++i) {
+        const engine::Button* b = buttons[i];
+        if (!b || !b->pressed()) continue;
+        const int downOn = i == 0 ? -1 : 1;
+        const auto state = engine::Input::pointer(b->pressingPointer());
+        const int now = state && state->held ? over(state->position) : 0;
+        steer += static_cast<float>(thumbSteer(downOn, now));
+    }
+    return std::clamp(steer, -1.0f, 1.0f);
+}
+
 AxisValues ArrowControls::axes() const {
     AxisValues v;
-    v.steer = held(right) - held(left);
+    v.steer = steering();
     v.throttle = held(throttle);
     v.brake = held(brake);
     v.handbrake = std::max(held(handbrake), throttleThumbOnHandbrake() ? 1.0f : 0.0f);

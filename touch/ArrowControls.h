@@ -1,6 +1,7 @@
 #pragma once
 // The arrow control set: left and right arrows at the bottom left, throttle and brake pedals, a
-// handbrake and NITRO at the bottom right. Each button feeds its axis while held. HAND sits right
+// handbrake and NITRO at the bottom right. Each button feeds its axis while held; the arrows
+// answer to the finger over them (a thumb slides from one to the other). HAND sits right
 // above GAS: the thumb that holds GAS slides up onto it and keeps the throttle while it is there,
 // since a drift is started with both.
 //
@@ -32,10 +33,12 @@ class ArrowControls : public TouchControlSet {
 
     AxisValues axes() const override;
     // Which way one thumb on the arrows steers (−1 left, 1 right, 0 none): `downOn` is the arrow
-    // it went down on, `over` the arrow under it now (0 for neither or lifted).
+    // it went down on, `over` the arrow under it now (0 for neither or lifted). Each arrow answers
+    // to the finger over it, so a thumb sliding from the left arrow onto the right one steers
+    // right; in the gap between them it keeps the arrow it came from.
     static int thumbSteer(int downOn, int over) {
-        (void)over;
-        return downOn;
+        if (downOn == 0) return 0;
+        return over != 0 ? over : downOn;
     }
     bool digitalSteering() const override { return true; }
     bool nitroHeld() const override;
@@ -43,6 +46,7 @@ class ArrowControls : public TouchControlSet {
   private:
     void buildWidgets();
     bool throttleThumbOnHandbrake() const;
+    float steering() const;
 };
 
 }  // namespace touch

@@ -22,6 +22,7 @@ struct State {
     AxisValues current;
     bool nitro = false, nitroBefore = false;
     float analog = 0.0f;
+    float digitalHeld = 0.0f;  // the on/off steering before its ramp
 };
 
 State& st() {
@@ -150,6 +151,7 @@ void InputAxes::refresh() {
     s.nitro = nitro;
 
     digital = std::clamp(digital, -1.0f, 1.0f);
+    s.digitalHeld = digital;
     s.rampedSteer =
         rampTowards(s.rampedSteer, digital, frameSeconds() * static_cast<float>(elapsed));
     out.steer = std::clamp(s.rampedSteer + analog, -1.0f, 1.0f);
@@ -166,6 +168,11 @@ AxisValues InputAxes::values() {
 float InputAxes::digitalSteer() {
     refresh();
     return st().override ? 0.0f : st().rampedSteer;
+}
+
+float InputAxes::digitalHeld() {
+    refresh();
+    return st().override ? 0.0f : st().digitalHeld;
 }
 
 float InputAxes::analogSteer() {

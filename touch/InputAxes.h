@@ -28,6 +28,8 @@ class InputAxes {
     // The steering's on/off part (keys, arrow buttons) after its ramp, and its analog part (stick,
     // wheel); steer() is their clamped sum. The drift assist only reinterprets the on/off part.
     static float digitalSteer();
+    // The on/off part as held this frame, before the ramp (whether a key is down at all).
+    static float digitalHeld();
     static float analogSteer();
     static bool nitro();
     static bool nitroWentDown();

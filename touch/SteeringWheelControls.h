@@ -31,9 +31,10 @@ class SteeringWheelControls : public TouchControlSet {
     engine::Ref<engine::Button> wheel, throttle, brake, handbrake, nitro;
     engine::Ref<engine::Image> wheelImage;
 
-    float maxWheelAngle = 180.0f;  // wheel turn, degrees, for full lock either way
-    float returnSpeed = 540.0f;    // degrees per second back to the centre once released
-    float grabRadius = 12.0f;      // canvas units around the centre where dragging does nothing
+    float maxWheelAngle =
+        150.0f;  // wheel turn, degrees, for full lock either way (a thumb reaches 150)
+    float returnSpeed = 540.0f;  // degrees per second back to the centre once released
+    float grabRadius = 12.0f;    // canvas units around the centre where dragging does nothing
 
     // Degrees the wheel is turned, clockwise (to the right) positive.
     float wheelAngle() const { return angle_; }

@@ -17,7 +17,7 @@ struct TouchLayoutSettings {
     std::array<std::array<TouchLayout, 2>, 2> layouts{};
     float opacity = 0.45f;
     bool mirrored = false;
-    float wheelDegrees = 180.0f;  // 90..540
+    float wheelDegrees = 150.0f;  // 90..540; 150 is as far as a thumb turns before it re-grips
     float wheelDeadZone = 12.0f;  // 0..60
 
     static constexpr float kMinWheelDegrees = 90.0f, kMaxWheelDegrees = 540.0f;

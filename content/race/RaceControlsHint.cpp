@@ -14,7 +14,7 @@ namespace content {
 
 using namespace menuui;
 
-void buildControlsHint(engine::Scene& scene) {
+engine::GameObject& buildControlsHint(engine::Scene& scene) {
     engine::GameObject& root =
         engine::UiFactory::canvas(scene, "ControlsHintCanvas", 15).gameObject();
     engine::Image& strip = panel(root, "ControlsHint", kTop, {0, -140}, {630, 120});
@@ -44,6 +44,7 @@ void buildControlsHint(engine::Scene& scene) {
 #if defined(__ANDROID__)
     c.touchDevice = true;
 #endif
+    return hint;
 }
 
 }  // namespace content

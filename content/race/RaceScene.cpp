@@ -3,6 +3,7 @@
 #include "content/race/ActiveCarFollower.h"
 #include "content/race/RaceCars.h"
 #include "content/race/RaceControlsHint.h"
+#include "content/race/RaceDriftGuide.h"
 #include "content/race/RaceFeedback.h"
 #include "content/race/RaceFeedbackHud.h"
 #include "content/race/RaceGhost.h"
@@ -45,7 +46,7 @@ void buildRaceScene(engine::Scene& scene, const RaceContent& content) {
     auto& handOver = controllerObject.addComponent<game::OnScreenControlsHandOver>();
     handOver.controller = &controller;
     handOver.pauseReason = hud.pauseReason;
-    buildControlsHint(scene);
+    buildDriftGuide(scene, buildControlsHint(scene));
     auto& arrows = touch::ArrowControls::create(scene, "ControlsArrows");
     auto& steering = touch::SteeringWheelControls::create(scene, "ControlsSteering");
     feedback.controlSets = {&arrows.gameObject(), &steering.gameObject()};

@@ -10,6 +10,7 @@ std::vector<TrackInfo*>& TrackInfo::enabled() {
 }
 
 TrackInfo::~TrackInfo() {
+    if (road_) vehicle::RoadAhead::release(road_.get());
     auto& list = enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -17,9 +18,13 @@ TrackInfo::~TrackInfo() {
 void TrackInfo::onEnable() {
     auto& list = enabled();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    if (!data_) return;
+    road_ = std::make_unique<TrackRoadAhead>(*data_);
+    vehicle::RoadAhead::setCurrent(road_.get());
 }
 
 void TrackInfo::onDisable() {
+    if (road_) vehicle::RoadAhead::release(road_.get());
     auto& list = enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }

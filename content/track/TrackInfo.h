@@ -1,11 +1,12 @@
 #pragma once
 // Sits on a track's root object and keeps the track's data with it, so code that needs the route
 // of the track being raced (the driving bot following the centre line, tests) can ask for the
-// active one.
+// active one. While active it offers its centre line to the drift assist as the road ahead.
 #include <memory>
 #include <vector>
 
 #include "content/track/TrackData.h"
+#include "content/track/TrackRoadAhead.h"
 #include "engine/scene/Component.h"
 
 namespace content {
@@ -27,6 +28,7 @@ class TrackInfo : public engine::Component {
 
   private:
     std::shared_ptr<const TrackData> data_;
+    std::unique_ptr<TrackRoadAhead> road_;  // offered to the drift assist while active
     static std::vector<TrackInfo*>& enabled();
 };
 

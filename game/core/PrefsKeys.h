@@ -21,6 +21,7 @@ inline constexpr const char* kDriftPointsReady = "driftPointsReady";  // inside 
 inline constexpr const char* kContadorIntersticial = "ContadorIntersticial";  // 0, 1 or 2
 inline constexpr const char* kNpa = "npa";  // consent: -1 not chosen, 0 personalised, 1 not
 inline constexpr const char* kControlsHintShown = "ControlsHintShown";  // first race's hint seen
+inline constexpr const char* kDriftGuideShown = "DriftGuideShown";      // first race's lesson seen
 // Drift assist for on/off steering (keys, on-screen arrows): 0 off, 1 normal, 2 strong. Absent
 // reads as normal, so a new player gets the help without visiting the settings.
 inline constexpr const char* kDriftAssist = "DriftAssist";
@@ -87,7 +88,7 @@ inline const char* carSoldKey(int carIndex) {
 }
 
 // The whole table, for tools and checks that go over every key.
-inline constexpr std::array<const char*, 42> kAll = {kMoneyAmount,
+inline constexpr std::array<const char*, 43> kAll = {kMoneyAmount,
                                                      kGlobalDriftPoints,
                                                      kBestLevel[0],
                                                      kBestLevel[1],
@@ -120,6 +121,7 @@ inline constexpr std::array<const char*, 42> kAll = {kMoneyAmount,
                                                      kNpa,
                                                      kDriftAssist,
                                                      kControlsHintShown,
+                                                     kDriftGuideShown,
                                                      kGhost,
                                                      kCameraView,
                                                      kQuality,

@@ -5,7 +5,8 @@
 namespace game {
 
 int driftTierFor(int32_t kmh, int32_t angle) {
-    if (kmh < kMinScoringKmh) return 0;
+    // Travelling backwards (reversing reads as about 180 degrees) is not a drift.
+    if (kmh < kMinScoringKmh || angle > kMaxScoringAngle || angle < -kMaxScoringAngle) return 0;
     int tier = 0;
     for (int i = 0; i < kDriftTierCount; ++i) {
         const DriftTier& t = kDriftTiers[static_cast<std::size_t>(i)];

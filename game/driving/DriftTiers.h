@@ -1,7 +1,8 @@
 #pragma once
 // The one rule of what sliding pays, used by the driving display's counter, the run's drift log and
 // the race's feedback: four angle tiers that add up, so a frame in tier 1, 2, 3 or 4 earns 1, 3, 6
-// or 10 points, and only at 11 km/h or more. Tier 1 starts at 4 degrees to the right but only at
+// or 10 points, and only at 11 km/h or more and never travelling backwards (more than 90 degrees
+// from the nose). Tier 1 starts at 4 degrees to the right but only at
 // -16 to the left: the track layouts and the points they pay were tuned with it that way.
 #include <array>
 #include <cstdint>
@@ -22,6 +23,8 @@ inline constexpr std::array<DriftTier, kDriftTierCount> kDriftTiers = {{
     {4, 46, -46},
 }};
 inline constexpr int32_t kMinScoringKmh = 11;
+// Past this many degrees between the velocity and the nose the car travels backwards: nothing.
+inline constexpr int32_t kMaxScoringAngle = 90;
 
 // The highest tier a frame reaches at this speed and drift angle (both as the display rounds them:
 // whole km/h, whole degrees); 0 when it pays nothing.

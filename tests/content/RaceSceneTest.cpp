@@ -147,6 +147,37 @@ TEST_F(RaceScene, TheTachometerAndTheHintAreClearOfEverythingElse) {
     engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
+// The first race's lesson, shown once the controls hint has gone, sits clear of the panels, the
+// driving controls and the tachometer too, in either orientation and with either control set.
+TEST_F(RaceScene, TheFirstRaceLessonIsClearOfEverythingElse) {
+    const char* const others[] = {"ScorePanel",     "AnglePanel",  "NitroGauge",      "ButtonPause",
+                                  "ButtonThrottle", "ButtonBrake", "ButtonHandbrake", "ButtonNitro",
+                                  "ButtonLeft",     "ButtonRight", "SteeringWheel",   "Tachometer"};
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        engine::Screen::setSize(w, h);
+        for (int controls : {1, 2}) {
+            engine::Prefs::current().writeInt(game::keys::kMobileControls, controls);
+            engine::Prefs::current().writeInt(game::keys::kControlsHintShown, 1);
+            engine::Prefs::current().writeInt(game::keys::kDriftGuideShown, 0);
+            open();
+            frame();
+            frame();
+            ASSERT_TRUE(find("DriftGuide").activeInHierarchy());
+            ASSERT_TRUE(find("DriftGuideZones").activeInHierarchy());
+            const engine::Rect r =
+                find("DriftGuide").getComponent<engine::RectTransform>()->screenRect();
+            for (const char* name : others) {
+                engine::GameObject* o = app.world.findAny(name);
+                if (!o || !o->activeInHierarchy()) continue;
+                EXPECT_FALSE(r.overlaps(o->getComponent<engine::RectTransform>()->screenRect()))
+                    << "the lesson over " << name << " at " << w << "x" << h << ", controls "
+                    << controls;
+            }
+        }
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
 // In a sprint's first frame the START banner is whole on the screen, under the top panels (score,
 // angle), not cut off by the top edge.
 TEST_F(RaceScene, TheFirstFrameShowsTheWholeStartBanner) {

@@ -11,7 +11,7 @@ option=${2---gles}
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing: skipped"; exit 0; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$drift" prefs --data-dir "$dir/data" npa=1 SmokeCanvasInt=1 ControlsHintShown=1 Smoke=1 >/dev/null
+"$drift" prefs --data-dir "$dir/data" npa=1 SmokeCanvasInt=1 ControlsHintShown=1 DriftGuideShown=1 Smoke=1 >/dev/null
 cat >"$dir/run.script" <<SCRIPT
 until scene Menu 5
 frames 5

@@ -55,21 +55,32 @@ TEST_F(DrivingDisplay, SpeedAndAngleLabels) {
     }
 }
 
-TEST_F(DrivingDisplay, ReversingShowsPositiveKmhNegativeMphAndEarnsTheTopTiers) {
-    openDashboard();
-    frame();
-    arm();
-    travel(-4.0f, 0.1f);  // 14.4 km/h backwards, travel almost straight behind the car
-    EXPECT_EQ(pointsOfOneFrame(), 10);
-    EXPECT_EQ(text("TextKmh"), "14");
-    EXPECT_EQ(text("TextMph"), "-9 MPH");
-    EXPECT_EQ(text("TextCarAngle"), "179" + kDeg);
-}
-
 struct TierCase {
     float angle;
     int points;
 };
+
+// Reversing reads as about 180 degrees; travelling backwards is not a drift and pays nothing.
+TEST_F(DrivingDisplay, ReversingShowsPositiveKmhNegativeMphAndEarnsNothing) {
+    openDashboard();
+    frame();
+    arm();
+    travel(-4.0f, 0.1f);  // 14.4 km/h backwards, travel almost straight behind the car
+    EXPECT_EQ(pointsOfOneFrame(), 0);
+    EXPECT_EQ(text("TextKmh"), "14");
+    EXPECT_EQ(text("TextMph"), "-9 MPH");
+    EXPECT_EQ(text("TextCarAngle"), "179" + kDeg);
+    // At 40 km/h along the heading (forwards or backwards), travel short of, just past and well
+    // past square to the nose.
+    const TierCase around[] = {{80, 10}, {92, 0}, {135, 0}, {-80, 10}, {-92, 0}, {-150, 0}};
+    for (const TierCase& c : around) {
+        SCOPED_TRACE(c.angle);
+        const float a = glm::radians(c.angle), along = 40.0f / 3.6f;
+        const float forward = std::cos(a) > 0.0f ? along : -along;
+        travel(forward, forward * std::tan(a));
+        EXPECT_EQ(pointsOfOneFrame(), c.points);
+    }
+}
 
 TEST_F(DrivingDisplay, TiersAddUpByAngleAt40Kmh) {
     const TierCase cases[] = {
@@ -113,9 +124,9 @@ TEST_F(DrivingDisplay, ScoringNeedsMoreThan10Kmh) {
         const char* shown;
         int points;
     } cases[] = {
-        {9.0f, false, "9", 0},   {10.0f, false, "10", 0},  {11.0f, false, "11", 3},
-        {10.5f, true, "10", 0},  {11.5f, true, "12", 3},   {12.5f, true, "12", 3},
-        {-10.5f, true, "10", 0}, {-11.5f, true, "12", 10},
+        {9.0f, false, "9", 0},   {10.0f, false, "10", 0}, {11.0f, false, "11", 3},
+        {10.5f, true, "10", 0},  {11.5f, true, "12", 3},  {12.5f, true, "12", 3},
+        {-10.5f, true, "10", 0}, {-11.5f, true, "12", 0},
     };
     openDashboard();
     frame();
@@ -127,7 +138,7 @@ TEST_F(DrivingDisplay, ScoringNeedsMoreThan10Kmh) {
             forward = forwardForExactKmh(c.kmh);
             ASSERT_FALSE(std::isnan(forward));
         }
-        // 30 degrees ahead; reversing puts the travel at 150 degrees, past every tier.
+        // 30 degrees ahead; reversing puts the travel at 150 degrees: backwards, nothing.
         travel(forward, std::fabs(forward) * std::tan(glm::radians(30.0f)));
         EXPECT_EQ(pointsOfOneFrame(), c.points);
         EXPECT_EQ(text("TextKmh"), c.shown);

@@ -56,6 +56,28 @@ TEST(InputAxes, ArrowButtonsFeedTheirAxesWhileHeld) {
     EXPECT_EQ(InputAxes::values(), touch::AxisValues{});
 }
 
+// Each arrow answers to the finger over it: a thumb that went down on the left arrow and slides
+// onto the right one steers right; in the gap between them it keeps the arrow it came from.
+TEST(InputAxes, AThumbSlidingFromArrowToArrowSteersByTheArrowUnderIt) {
+    uitest::UiTestWorld w;
+    touch::ArrowControls& arrows = touch::ArrowControls::create(w.scene());
+    w.frame();
+    const Vec2 left = centreOf(arrows.left), right = centreOf(arrows.right);
+    const Vec2 gap = (left + right) * 0.5f;
+    Input::injectFingerDown(1, left.x, left.y);
+    w.frames(15);
+    EXPECT_FLOAT_EQ(InputAxes::steer(), -1.0f);
+    Input::injectFingerMove(1, gap.x, gap.y);
+    w.frame();
+    EXPECT_LT(InputAxes::steer(), 0.0f);
+    Input::injectFingerMove(1, right.x, right.y);
+    w.frames(30);
+    EXPECT_FLOAT_EQ(InputAxes::steer(), 1.0f);
+    Input::injectFingerUp(1, right.x, right.y);
+    w.frames(15);
+    EXPECT_FLOAT_EQ(InputAxes::steer(), 0.0f);
+}
+
 TEST(InputAxes, DraggingTheWheelSteers) {
     uitest::UiTestWorld w;
     touch::SteeringWheelControls& set = touch::SteeringWheelControls::create(w.scene());
@@ -83,7 +105,7 @@ TEST(InputAxes, DraggingTheWheelSteers) {
     Input::injectFingerDown(10, brake.x, brake.y);
     w.frame();
     EXPECT_FLOAT_EQ(InputAxes::brake(), 1.0f);
-    EXPECT_NEAR(InputAxes::steer(), 0.5f, 1e-4f);
+    EXPECT_NEAR(InputAxes::steer(), 90.0f / set.maxWheelAngle, 1e-4f);
 
     // Further than full lock stops there; let go, the wheel returns to the centre.
     for (int step = 10; step <= 40; ++step) {
@@ -113,13 +135,13 @@ TEST(InputAxes, TheWheelStaysInStepWithTheFingerPastItsLimit) {
     };
     Input::injectFingerDown(4, centre.x + r, centre.y);
     w.frame();
-    // Clockwise to 270 degrees: the wheel stops at its 180 degree limit.
+    // Clockwise to 270 degrees: the wheel stops at its limit.
     for (int deg = 10; deg <= 270; deg += 10) fingerAt(static_cast<float>(deg));
     EXPECT_FLOAT_EQ(set.wheelAngle(), set.maxWheelAngle);
-    // Back to 90: the 90 degrees past the limit unwind first, then the wheel turns with the finger.
+    // Back to 90: the turn past the limit unwinds first, then the wheel turns with the finger.
     for (int deg = 260; deg >= 90; deg -= 10) fingerAt(static_cast<float>(deg));
     EXPECT_NEAR(set.wheelAngle(), 90.0f, 0.01f);
-    EXPECT_NEAR(InputAxes::steer(), 0.5f, 1e-4f);
+    EXPECT_NEAR(InputAxes::steer(), 90.0f / set.maxWheelAngle, 1e-4f);
     Input::injectFingerUp(4, centre.x, centre.y + r);
     w.frames(30);
     EXPECT_FLOAT_EQ(set.wheelAngle(), 0.0f);

@@ -28,7 +28,8 @@ TEST_P(DriftAssistCases, SteersTowardsTheAngleTheArrowsAskFor) {
     const vehicle::CarAssists tune;
     DriftAssist::Reading r{15.0f, c.speedAngle, 1.0f / 60.0f};
     DriftAssist::Controls out{};
-    // A second of the same: long enough for an arrow held away from the slide to mean "out".
+    // The handbrake asked for the slide; then a second of the same.
+    assist.apply(c.level, tune, r, {0.0f, c.throttle, 1.0f});
     for (int i = 0; i < 60; ++i) out = assist.apply(c.level, tune, r, {c.arrow, c.throttle});
     if (c.passThrough) {
         EXPECT_FLOAT_EQ(out.steer, c.arrow);
@@ -63,6 +64,7 @@ TEST(DriftAssist, AwayNeverFlipsTheSlideAndThrottleOffFadesItOut) {
     const vehicle::CarAssists tune;
     // Held away from the slide, the angle wanted is none: at any steady angle the steering points
     // the way that takes the angle off.
+    assist.apply(L::Normal, tune, {15.0f, 40.0f, 1.0f / 60.0f}, {0.0f, 1.0f, 1.0f});
     for (int i = 0; i < 60; ++i)
         assist.apply(L::Normal, tune, {15.0f, 40.0f, 1.0f / 60.0f}, {1.0f, 1.0f});
     for (float angle = 40.0f; angle > 8.0f; angle -= 4.0f) {
@@ -73,7 +75,7 @@ TEST(DriftAssist, AwayNeverFlipsTheSlideAndThrottleOffFadesItOut) {
     }
     // Off the throttle, the help is gone within two seconds and the arrows steer as they are.
     DriftAssist fade;
-    fade.apply(L::Normal, tune, {15.0f, 35.0f, 1.0f / 60.0f}, {0.0f, 1.0f});
+    fade.apply(L::Normal, tune, {15.0f, 35.0f, 1.0f / 60.0f}, {0.0f, 1.0f, 1.0f});
     EXPECT_FLOAT_EQ(fade.weight(), 1.0f);
     DriftAssist::Controls out{};
     for (int i = 0; i < 121; ++i)
@@ -86,27 +88,87 @@ TEST(DriftAssist, AwayNeverFlipsTheSlideAndThrottleOffFadesItOut) {
     EXPECT_FLOAT_EQ(out.steer, -1.0f);
 }
 
-TEST(DriftAssist, QuickTapsAwayTrimTheSlideAndOnlyAHeldArrowEndsIt) {
+// The arrow away from the slide takes angle off at once and in proportion to how far its ramp
+// has come: a short tap about a third, held the whole of it.
+TEST(DriftAssist, AwayTakesAngleOffInProportion) {
     const vehicle::CarAssists tune;
     const DriftAssist::Reading r{15.0f, 30.0f, 1.0f / 60.0f};  // a steady left-hand slide
-    // Taps away in a quick rhythm: the ramped arrow swings between a fifth and nearly full lock.
-    // The angle wanted stays most of the hold angle, so at 30 degrees the steering still asks for
-    // a little more, never for straight and out.
-    DriftAssist taps;
-    for (int i = 0; i < 120; ++i) {
-        const float arrow = (i / 12) % 2 ? 0.2f : 0.9f;
-        const DriftAssist::Controls out = taps.apply(L::Normal, tune, r, {arrow, 1.0f});
-        EXPECT_LT(out.steer, 0.05f) << "step " << i;
+    const struct {
+        float arrow;      // ramped, away from the slide
+        float low, high;  // share of the no-arrow angle still wanted
+    } cases[] = {{0.0f, 1.0f, 1.0f}, {0.35f, 0.55f, 0.75f}, {0.7f, 0.2f, 0.4f}, {1.0f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arrow);
+        DriftAssist assist;
+        assist.apply(L::Normal, tune, r, {0.0f, 1.0f, 1.0f});
+        const DriftAssist::Controls out = assist.apply(L::Normal, tune, r, {c.arrow, 1.0f});
+        ASSERT_TRUE(assist.sliding());
+        EXPECT_GE(assist.target(), c.low * tune.driftHoldAngle - 1e-3f);
+        EXPECT_LE(assist.target(), c.high * tune.driftHoldAngle + 1e-3f);
+        if (c.arrow > 0.0f) {
+            EXPECT_GT(out.steer, 0.0f);  // towards the velocity: less angle
+        }
     }
-    // The same arrow held at full lock drives it out.
-    DriftAssist held;
+}
+
+// With the road ahead known, the angle held follows the bend: as the slide's path, the car's own
+// hold angle; tighter asks for more, wider for less, a bend the other way for less still.
+TEST(DriftAssist, TheHeldAngleFollowsTheRoadAhead) {
+    const vehicle::CarAssists tune;
+    // A left-hand slide at 15 m/s on a path of radius 40 m to the left.
+    DriftAssist::Reading r{15.0f, 30.0f, 1.0f / 60.0f};
+    r.yawRate = -15.0f / 40.0f;
+    r.road = true;
+    const auto held = [&](float roadCurvature) {
+        DriftAssist assist;
+        r.roadCurvature = roadCurvature;
+        assist.apply(L::Normal, tune, r, {0.0f, 1.0f, 1.0f});
+        for (int i = 0; i < 30; ++i) assist.apply(L::Normal, tune, r, {0.0f, 1.0f});
+        return assist.target();
+    };
+    const float asPath = held(-1.0f / 40.0f), tighter = held(-1.0f / 30.0f),
+                wider = held(-1.0f / 60.0f), otherWay = held(1.0f / 40.0f);
+    EXPECT_NEAR(asPath, tune.driftHoldAngle, 1.0f);
+    EXPECT_GT(tighter, asPath + 1.0f);
+    EXPECT_LT(wider, asPath - 1.0f);
+    EXPECT_LT(otherWay, wider - 1.0f);
+    EXPECT_LE(tighter, DriftAssist::kMaxAngle);
+}
+
+// A slide nobody asked for (no handbrake): up to a wide angle the arrows steer the road as they
+// are, and while the tail keeps stepping out the throttle is eased.
+TEST(DriftAssist, AnUnaskedWiggleStaysPlainSteeringWithTheThrottleEased) {
+    const vehicle::CarAssists tune;
+    DriftAssist assist;
     DriftAssist::Controls out{};
-    for (int i = 0; i < 60; ++i) out = held.apply(L::Normal, tune, r, {1.0f, 1.0f});
-    EXPECT_GT(out.steer, 0.5f);
+    for (float angle = 6.0f; angle < 20.0f; angle += 0.5f)
+        out = assist.apply(L::Normal, tune, {20.0f, angle, 1.0f / 60.0f}, {-0.6f, 1.0f});
+    EXPECT_FALSE(assist.sliding());
+    EXPECT_FLOAT_EQ(out.steer, -0.6f);
+    EXPECT_LT(out.throttle, 0.6f);
+    // Past the wide angle it is a slide all the same, and the arrows ask for angle.
+    for (int i = 0; i < 5; ++i)
+        assist.apply(L::Normal, tune, {20.0f, 30.0f, 1.0f / 60.0f}, {0.0f, 1.0f});
+    EXPECT_TRUE(assist.sliding());
+}
+
+// Driven out with the arrow still held, the arrow steers again within half a second (nothing
+// holds the car straight while it stays down).
+TEST(DriftAssist, AfterADriveOutTheHeldArrowSteers) {
+    const vehicle::CarAssists tune;
+    DriftAssist assist;
+    assist.apply(L::Normal, tune, {15.0f, 30.0f, 1.0f / 60.0f}, {0.0f, 1.0f, 1.0f});
+    for (float angle = 30.0f; angle > 0.0f; angle -= 2.0f)
+        assist.apply(L::Normal, tune, {15.0f, angle, 1.0f / 60.0f}, {1.0f, 1.0f});
+    ASSERT_FALSE(assist.sliding());
+    DriftAssist::Controls out{};
+    for (int i = 0; i < 30; ++i)
+        out = assist.apply(L::Normal, tune, {15.0f, 0.0f, 1.0f / 60.0f}, {1.0f, 1.0f});
+    EXPECT_FLOAT_EQ(out.steer, 1.0f);
 }
 
 // On the car: a handbrake slide to the left held with no arrow, then the right arrow held to drive
-// out. The car comes back straight and does not swing into a slide the other way.
+// out. The car comes out without swinging into a slide the other way, and the held arrow steers.
 class DriftAssistOnCar : public testing::TestWithParam<int> {};
 
 TEST_P(DriftAssistOnCar, NoArrowHoldsTheSlideAndTheArrowAwayDrivesOutWithoutAFlip) {
@@ -116,9 +178,10 @@ TEST_P(DriftAssistOnCar, NoArrowHoldsTheSlideAndTheArrowAwayDrivesOutWithoutAFli
     const vehicle::CarAssists& tune = rig.model().setup().assists;
     auto drive = [&](float seconds, float arrow, float handbrake, float* lowest, float* highest) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            const DriftAssist::Reading r{rig.model().speed(), rig.model().speedAngle(),
-                                         1.0f / 60.0f};
-            const DriftAssist::Controls c = assist.apply(L::Normal, tune, r, {arrow, 1.0f});
+            DriftAssist::Reading r{rig.model().speed(), rig.model().speedAngle(), 1.0f / 60.0f};
+            r.yawRate = rig.model().yawRate();
+            const DriftAssist::Controls c =
+                assist.apply(L::Normal, tune, r, {arrow, 1.0f, handbrake});
             rig.controls().steer = c.steer;
             rig.controls().throttle = c.throttle;
             rig.controls().handbrake = handbrake;
@@ -134,9 +197,12 @@ TEST_P(DriftAssistOnCar, NoArrowHoldsTheSlideAndTheArrowAwayDrivesOutWithoutAFli
     EXPECT_GT(low, 15.0f);
     EXPECT_LT(high, 60.0f);
     low = 180.0f;
-    drive(3.0f, 1.0f, 0.0f, &low, nullptr);  // the arrow away from it
-    EXPECT_GT(low, -10.0f) << "swung into a slide the other way";
-    EXPECT_LT(std::fabs(rig.model().speedAngle()), 5.0f);
+    drive(3.0f, 1.0f, 0.0f, &low, nullptr);  // the arrow away from it, held on
+    // Driven out without a slide the other way (a swing is caught well short of one), and the
+    // arrow still held steers the car: it turns right, as plain steering.
+    EXPECT_GT(low, -15.0f) << "swung into a slide the other way";
+    EXPECT_LT(std::fabs(rig.model().speedAngle()), 10.0f);
+    EXPECT_GT(rig.model().yawRate(), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, DriftAssistOnCar,
