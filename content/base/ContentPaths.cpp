@@ -3,20 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/files/GameFiles.h"
+
 namespace content {
 
 namespace {
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 }  // namespace
 
-std::string ContentPaths::root() {
-    if (const char* env = std::getenv("DRIFT_CONTENT_DIR"); env && *env) return env;
-#ifdef DRIFT_CONTENT_SOURCE_DIR
-    return DRIFT_CONTENT_SOURCE_DIR;
-#else
-    return "data";
-#endif
-}
+std::string ContentPaths::root() { return engine::files::dataRoot(); }
 
 std::string ContentPaths::path(const std::string& relative) {
     return (std::filesystem::path(root()) / relative).string();
