@@ -8,6 +8,7 @@
 #include "content/car/CarPaint.h"
 #include "content/car/CarWheelMesh.h"
 #include "content/menu/ShowroomCameraFit.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
@@ -79,9 +80,10 @@ void buildRoom(engine::Scene& scene) {
     for (int i = 0; i < kPanels; ++i) {
         // An arc behind the car, facing the camera; the camera stands on the +z side.
         const float a = glm::radians(-100.0f + 200.0f * static_cast<float>(i) / (kPanels - 1));
-        const Vec3 at(std::sin(a) * kRadius, kHeight * 0.5f, -std::cos(a) * kRadius);
+        const Vec3 at(engine::portable::sin(a) * kRadius, kHeight * 0.5f,
+                      -engine::portable::cos(a) * kRadius);
         const engine::Mat4 m = glm::translate(engine::Mat4(1.0f), at) *
-                               glm::mat4_cast(glm::angleAxis(-a, Vec3(0.0f, 1.0f, 0.0f)));
+                               glm::mat4_cast(engine::angleAxis(-a, Vec3(0.0f, 1.0f, 0.0f)));
         walls.push_back({&panel, m});
         seams.push_back({&seam, glm::translate(m, Vec3(kWidth * 0.5f, 0.0f, 0.05f))});
     }
@@ -103,7 +105,7 @@ void buildRoom(engine::Scene& scene) {
     GameObject& ring = scene.createObject("RoomFloorRing");
     ring.addComponent<engine::MeshRenderer>(
         std::make_shared<engine::Mesh>(MeshBuilder::cylinder(5.2f, 0.02f, 48)), ringPaint);
-    ring.transform().localRotation = glm::angleAxis(glm::radians(90.0f), Vec3(0.0f, 0.0f, 1.0f));
+    ring.transform().localRotation = engine::angleAxis(glm::radians(90.0f), Vec3(0.0f, 0.0f, 1.0f));
 }
 
 }  // namespace

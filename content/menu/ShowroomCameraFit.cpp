@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -43,8 +44,8 @@ bool unionOf(const std::vector<engine::Ref<engine::RectTransform>>& side, engine
 float ShowroomCameraFit::fieldOfViewFor(float aspect, float wide) {
     if (aspect >= kWideAspect) return wide;
     // The same horizontal view as on the wide screen.
-    const float halfWide = std::tan(glm::radians(wide) * 0.5f) * kWideAspect;
-    return glm::degrees(2.0f * std::atan(halfWide / aspect));
+    const float halfWide = engine::portable::tan(glm::radians(wide) * 0.5f) * kWideAspect;
+    return glm::degrees(2.0f * engine::portable::atan(halfWide / aspect));
 }
 
 ShowroomCameraFit::Sphere ShowroomCameraFit::turningSphere(const engine::Vec3& lo,
@@ -95,21 +96,21 @@ void ShowroomCameraFit::update() {
 
     const engine::Rect free = freeRect();
     const bool tall = free.width < free.height;
-    const float t = std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+    const float t = engine::portable::tan(glm::radians(cam.fieldOfView) * 0.5f);
     // The free rectangle in normalised device coordinates (-1..1).
     const float cx = (free.x + free.width * 0.5f) / W * 2.0f - 1.0f;
     const float cy = (free.y + free.height * 0.5f) / H * 2.0f - 1.0f;
     const float hx = free.width / W, hy = free.height / H;
     // The largest angle the sphere may take, then the distance that gives it.
     const float tanAngle = kOffAxisRoom * std::min(hx * t * aspect, hy * t);
-    const float angle = std::atan(std::max(tanAngle, 1e-3f));
-    const float d = sphere.radius / std::sin(angle);
+    const float angle = engine::portable::atan(std::max(tanAngle, 1e-3f));
+    const float d = sphere.radius / engine::portable::sin(angle);
     // The view ray through the free rectangle's centre points at the car from above: the camera
     // pitches so that ray looks down by the chosen angle, and stands back along it.
     const engine::Vec3 ray = glm::normalize(engine::Vec3(cx * t * aspect, cy * t, -1.0f));
     const float lookDown = glm::radians(tall ? kTallLookDown : kWideLookDown);
-    const float pitch = -lookDown - std::asin(ray.y);
-    const engine::Quat q = glm::angleAxis(pitch, engine::Vec3(1.0f, 0.0f, 0.0f));
+    const float pitch = -lookDown - engine::portable::asin(ray.y);
+    const engine::Quat q = engine::angleAxis(pitch, engine::Vec3(1.0f, 0.0f, 0.0f));
     engine::Transform& tr = cam.gameObject().transform();
     tr.localRotation = q;
     tr.localPosition = sphere.centre - (q * ray) * d;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
+
 namespace content::motion {
 
 namespace {
@@ -14,7 +16,7 @@ float easeOut(float t) {
 // 1 + a bump that peaks at `peak` over the first kPopSeconds.
 float pop(float age, float peak) {
     if (age >= kPopSeconds || age < 0.0f) return 1.0f;
-    return 1.0f + peak * std::sin(age / kPopSeconds * 3.14159265f);
+    return 1.0f + peak * engine::portable::sin(age / kPopSeconds * 3.14159265f);
 }
 }  // namespace
 
@@ -57,7 +59,7 @@ float bannerIn(float age, float sinceLeft) {
 
 float newBestFontSize(float age) {
     if (age < 0.3f) return 44.0f * (1.0f + 0.8f * (1.0f - easeOut(age / 0.3f)));
-    return 44.0f * (1.0f + 0.06f * std::sin((age - 0.3f) * 4.0f));
+    return 44.0f * (1.0f + 0.06f * engine::portable::sin((age - 0.3f) * 4.0f));
 }
 
 engine::Color newBestColour(float age) {
