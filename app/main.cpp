@@ -110,6 +110,7 @@ int run(int argc, char** argv) {
     config.gles = o.gles;
     config.processStart = processStart;
     config.windowIconPng = app::windowIconPng();
+    config.onProgressOpen = [] { game::DisplayOptions::apply(); };
     std::string error;
     auto engineHost = engine::EngineHost::create(config, &error);
     if (!engineHost) return fail(error);

@@ -16,7 +16,8 @@
 #   LEVELS="High Auto"   quality levels (default High Medium Low Auto)
 #   CORES=10-14          pin every run (Xvfb, the game, the rasterizer threads, the peer) to these
 #                        cores (taskset list; default: not pinned)
-#   SIZE=1280x720        the game's window (at most the 1280x720 screen), to see what pixels cost
+#   SIZE=1280x720        the game's and the peer's window (at most the 1280x720 screen), to see
+#                        what pixels cost
 #   FRAMES=1200          frames per run (the first WARMUP are left out of the probe's figures)
 #   WARMUP=120
 #   LP_NUM_THREADS=5     llvmpipe's rasterizer threads
@@ -108,7 +109,7 @@ home="$work/peerhome"
 mkdir -p "$home"
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
   probed "$work/peerprobe" "$peer" --profile-time="${PEER_SECONDS:-30}" --numkarts=4 -N \
-  --track="${PEER_TRACK:-lighthouse}" --screensize=1280x720 --windowed --disable-dynamic-lights \
+  --track="${PEER_TRACK:-lighthouse}" --screensize="$size" --windowed --disable-dynamic-lights \
   --anisotropic=0 >"$work/peer.log" 2>&1
 dump="$work/peerprobe/frametime_(ms)"
 prims="$work/peerprobe/ia_primitives"
@@ -121,8 +122,8 @@ if [ "$count" -lt 10 ]; then
   echo "peer: only $count race frames recorded"; tail -5 "$work/peer.log"; exit 1
 fi
 read -r p50 p99 < <(race_frames | percentiles)
-printf '%-14s %11s %11s   (%s, 4 karts, its profile mode, %d race frames of %d)\n' peer "$p50" \
-  "$p99" "${PEER_TRACK:-lighthouse}" "$count" "$(wc -l <"$dump")"
+printf '%-14s %11s %11s   (%s, 4 karts, %s, its profile mode, %d race frames of %d)\n' peer \
+  "$p50" "$p99" "${PEER_TRACK:-lighthouse}" "$size" "$count" "$(wc -l <"$dump")"
 for level in $levels; do
   awk -v l="$level" -v a="${worst50[$level]}" -v b="$p50" \
     'BEGIN { printf "ratio %-7s slowest track p50 / peer p50 = %.2f\n", l, a / b }'

@@ -11,7 +11,8 @@
 // the edge comes close); drifts every zone at whatever speed it carries.
 //
 // The car is the game's own car model on a bare integrator over the track's road and shoulder;
-// past the shoulder's edge there is no ground and the run is over (off). A zone is "held" when the
+// where the track has a barrier the car glances off it, elsewhere past the shoulder's edge there
+// is no ground and the run is over (off). A zone is "held" when the
 // car stays within 25-45 degrees for 2 s or more in a row inside it without spinning (past 100
 // degrees). Each line prints finished / zones held / zones reached / offs / spins; the last lines
 // sum each habit, input and assist level and print the goals. A benchmark program, not a test: it
@@ -37,6 +38,7 @@
 #include "bench/BarrierContact.h"
 #include "content/base/ContentError.h"
 #include "content/car/CarSetupLoader.h"
+#include "content/track/TrackBarriers.h"
 #include "content/track/TrackLoader.h"
 #include "content/track/TrackRoadAhead.h"
 #include "engine/core/Math.h"
@@ -172,6 +174,17 @@ class Car {
     const Vec3& position() const { return body_.position; }
     Vec3 velocity() const { return body_.velocity; }
     Vec3 forward() const { return body_.rotation * engine::kForward; }
+    // Against a barrier: pushed back `depth` metres along `inward`, the velocity into the wall
+    // taken away and some of the speed along it scrubbed (a glancing hit, as the game's smooth
+    // wall collider gives).
+    void wall(const Vec3& inward, float depth) {
+        body_.position += inward * depth;
+        const float into = -glm::dot(body_.velocity, inward);
+        if (into <= 0.0f) return;
+        body_.velocity += inward * (into * 1.1f);
+        const float along = glm::length(body_.velocity);
+        if (along > 0.1f) body_.velocity *= std::max(0.0f, 1.0f - 0.3f * into / along);
+    }
     const vehicle::CarSetup& setup() const { return model_.setup(); }
 
   private:
@@ -276,12 +289,13 @@ struct FingerHand {
 struct RaceResult {
     bool finished = false, off = false;
     int offIn = 0;  // what the driver was doing when it went off: road, kick, slide, driving out
-    int reached = 0, held = 0, spins = 0;
+    int reached = 0, held = 0, spins = 0, walls = 0;  // walls: barrier hits
     float time = 0.0f;
 };
 
 struct TrackInfo {
     content::TrackData data;
+    float wallInset = 0.0f;  // barriers: in from the shoulder's outer edge
 };
 
 float routeAhead(const content::CenterLine& line, float from, float to) {
@@ -319,7 +333,7 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
     std::vector<bool> reached(track.driftZones.size(), false), held(track.driftZones.size(), false);
     enum class Mode { Road, Kick, Slide, Out } mode = Mode::Road;
     float modeFor = 0.0f, holdRun = 0.0f, extraDelay = 0.0f;
-    bool greedy = false, spinning = false;
+    bool greedy = false, spinning = false, onWall = false;
     float growthSeen = 0.0f, lastSeenAngle = 0.0f, kickBend = 1.0f;
     float tapLeft = 0.0f, beatLeft = 0.0f;  // on the road: the tap being held, the beat's rest
     int tapDir = 0;
@@ -338,6 +352,17 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
         }
         lastDistance = pr.distance;
         progress += delta;
+        // A barrier beside the road (the track's edges): the car meets it instead of the drop.
+        const float outSide = pr.lateral >= 0.0f ? 1.0f : -1.0f;
+        const float face = track.edgeOffset(pr.point) - info.wallInset - 0.5f * setup.body.width;
+        if (std::fabs(pr.lateral) > face &&
+            content::TrackBarriers::covers(track, pr.distance, outSide)) {
+            if (!onWall) ++out.walls;
+            onWall = true;
+            car.wall(-pr.point.right * outSide, std::fabs(pr.lateral) - face);
+        } else {
+            onWall = false;
+        }
         if (std::fabs(pr.lateral) > track.edgeOffset(pr.point) ||
             car.position().y < pr.point.position.y - 3.0f) {
             out.off = true;
@@ -605,10 +630,11 @@ Person person(Habit habit, Hands hands, uint32_t seed) {
 }
 
 struct Tally {
-    int runs = 0, finished = 0, held = 0, reached = 0, offs = 0, spins = 0;
+    int runs = 0, finished = 0, held = 0, reached = 0, offs = 0, spins = 0, walls = 0;
     std::array<int, 4> offsIn{};
     void add(const RaceResult& r) {
         ++runs;
+        walls += r.walls;
         if (r.off) ++offsIn[static_cast<size_t>(r.offIn)];
         finished += r.finished;
         held += r.held;
@@ -618,6 +644,7 @@ struct Tally {
     }
     void add(const Tally& o) {
         for (size_t i = 0; i < offsIn.size(); ++i) offsIn[i] += o.offsIn[i];
+        walls += o.walls;
         runs += o.runs;
         finished += o.finished;
         held += o.held;
@@ -642,6 +669,8 @@ void PersonRaces(benchmark::State& state) {
         std::snprintf(path, sizeof path, "/tracks/track%02d.json", t + 1);
         tracks[static_cast<size_t>(t)].data =
             loadOrExit([&] { return content::loadTrack(root + path); });
+        tracks[static_cast<size_t>(t)].wallInset =
+            content::TrackBarriers::inset(tracks[static_cast<size_t>(t)].data);
     }
     std::vector<vehicle::CarSetup> cars;
     for (int c = 1; c <= kCars; ++c) {
@@ -748,9 +777,10 @@ void PersonRaces(benchmark::State& state) {
                                 cell.offs, cell.spins);
                     }
                     std::printf(
-                        "  track %d: %3d/%3d finished, held %3d/%3d zones, offs %3d, spins %3d\n",
+                        "  track %d: %3d/%3d finished, held %3d/%3d zones, offs %3d, spins %3d, "
+                        "barrier hits %3d\n",
                         t + 1, track.finished, track.runs, track.held, track.reached, track.offs,
-                        track.spins);
+                        track.spins, track.walls);
                     sums[size_t(habit)][size_t(hands)][size_t(level)].add(track);
                 }
             }

@@ -186,7 +186,7 @@ always drawn at the window's own size after the 3D view, so text and buttons sta
 | | Low | Medium | High | Auto |
 |---|---|---|---|---|
 | 3D render scale (of the window's width and height) | 0.5 | 0.75 | 1.0 | 0.5 to 1.0, in steps of 1/8 |
-| upscale to the window | filtered | filtered, edges smoothed in the same pass | none | as Medium below 1.0 |
+| upscale to the window | filtered | edges smoothed on the smaller picture, then filtered | none | as Medium below 1.0 |
 | edge smoothing (multisampling on a GPU that offers it) | off | on | on | on |
 | soft smoke (fades into walls and ground) | off | on | on | on |
 | headlight pools on the road | off | on | on | on |

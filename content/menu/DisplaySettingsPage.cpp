@@ -36,7 +36,7 @@ std::string DisplaySettingsPage::levelSummary(QualityLevel level) {
             return "3D view at half size. Off: edge smoothing, soft smoke, headlight pools.\n"
                    "Shadows near the car only; far scenery simpler sooner.";
         case QualityLevel::Medium:
-            return "3D view at three quarters size, edges smoothed in the upscale.\n"
+            return "3D view at three quarters size, edges smoothed, then upscaled.\n"
                    "Shadows to 100 m; far scenery simpler sooner.";
         case QualityLevel::High:
             return "3D view at full size, every effect on.";

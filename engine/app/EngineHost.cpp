@@ -50,6 +50,7 @@ std::unique_ptr<EngineHost> EngineHost::create(const EngineConfig& config, std::
             ? Prefs::inMemory()
             : Prefs::openFile(config.dataDir.empty() ? Prefs::defaultDataDir() : config.dataDir));
     Prefs::current().groupWritesByFrame();
+    if (config.onProgressOpen) config.onProgressOpen();
 
     auto impl = std::make_unique<Impl>();
     impl->config = config;

@@ -5,6 +5,7 @@
 // frame.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct EngineConfig {
     std::vector<uint8_t> windowIconPng;
     // When the process began, for the start-up figure; empty: when the host was created.
     std::chrono::steady_clock::time_point processStart{};
+    // Runs once saved progress is open and before the window is made: the game hands over its
+    // stored display choices (DisplaySettings) so the window opens as the player left it.
+    std::function<void()> onProgressOpen;
 };
 
 struct RenderTotals {

@@ -69,6 +69,8 @@ class Views : public HostSubsystems {
     }
     // The player's display choices, applied when they differ from what the window has.
     void applyDisplaySettings() {
+        if (window->pollDrawableSize())
+            Screen::setSize(window->drawableWidth(), window->drawableHeight());
         if (window->fullscreen() != DisplaySettings::fullscreen()) {
             window->setFullscreen(DisplaySettings::fullscreen());
             Screen::setSize(window->drawableWidth(), window->drawableHeight());
@@ -131,12 +133,12 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
         return views;
     }
     views->pace = pace;
-    views->vsyncAsked = pace;
+    views->vsyncAsked = pace && DisplaySettings::vsync();
     WindowOptions options;
     options.width = width;
     options.height = height;
     options.pace60 = pace;
-    options.vsync = pace;  // uncapped: the swap must not wait for a vertical blank either
+    options.vsync = pace && DisplaySettings::vsync();  // uncapped: never wait for a vertical blank
     options.gles = gles;
     std::string why;
     if (!iconPng.empty() &&

@@ -381,18 +381,20 @@ bool PrefsDatabase::startWriting(sqlite3* db) {
     }
     {
         Statement mode(db, "PRAGMA journal_mode=WAL");
-        if (!mode.prepared() || mode.step() != SQLITE_ROW || mode.text(0) != "wal") {
+        const bool wal = mode.prepared() && mode.step() == SQLITE_ROW && mode.text(0) == "wal";
+        // The header has been read now. Opened for writing on a disk that takes writes, yet
+        // read-only: the header says so (a damaged format number), and every write would be
+        // refused (a file in rollback mode cannot even switch to the log then).
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            damaged_ = prefs_files::writableOnDisk(path_);
+            error_ = damaged_ ? "the file refuses writes although the disk takes them"
+                              : "the file is read-only";
+            return false;
+        }
+        if (!wal) {
             error_ = "cannot switch to write-ahead logging: " + describeError(db, mode.rc());
             return false;
         }
-    }
-    // The header has been read now. Opened for writing on a disk that takes writes, yet
-    // read-only: the header says so (a damaged format number), and every write would be refused.
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        damaged_ = prefs_files::writableOnDisk(path_);
-        error_ = damaged_ ? "the file refuses writes although the disk takes them"
-                          : "the file is read-only";
-        return false;
     }
     // WAL with synchronous=NORMAL: a commit is complete once its frames are in the kernel's page
     // cache, so a killed process loses nothing committed, and the checksummed log means a torn

@@ -28,7 +28,8 @@ Presence presence(const std::string& path, std::string& error) {
         if (S_ISLNK(st.st_mode)) return Presence::Link;
         if (S_ISREG(st.st_mode)) return Presence::Present;
         // A pipe would block the open for ever and a device never ends: not a file to judge.
-        error = path + ": " + (S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file");
+        error =
+            S_ISDIR(st.st_mode) ? "it is a folder" : "it is a pipe or a device, not a regular file";
         return Presence::Unknown;
     }
     if (errno == ENOENT || errno == ENOTDIR) return Presence::Missing;

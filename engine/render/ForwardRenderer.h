@@ -7,7 +7,9 @@
 // multisampling). The scene is drawn into a SceneTarget so the smoke can read its depth.
 //
 // Developer switches, read when the renderer starts (for measuring what each effect costs):
-// DRIFT_AA=off|edge|msaa, DRIFT_SOFT_SMOKE=0|1 and DRIFT_HEADLIGHT_POOLS=0|1.
+// DRIFT_AA=off|edge|msaa, DRIFT_SOFT_SMOKE=0|1, DRIFT_HEADLIGHT_POOLS=0|1 and
+// DRIFT_RENDER_SCALE=0.25..1 (the 3D view at that scale whatever the level: what pixels cost, and
+// pictures of a level at a given scale).
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +99,7 @@ class ForwardRenderer : public Renderer {
         float renderScale = 1.0f, farDetail = 1.0f, shadowDistance = 0.0f;
     };
     FrameEffects frame_;
+    float forcedScale_ = 0.0f;  // DRIFT_RENDER_SCALE (0: the level's)
 
     void writeRequestedScreenshots();
 
@@ -120,8 +123,7 @@ class ForwardRenderer : public Renderer {
     LitProgram matte_, gloss_;
     LitProgram* activeLit_ = nullptr;
     unsigned boundTexture_ = ~0u;  // of the mesh draws, so an unchanged texture is not bound again
-    ShaderProgram sky_, sun_, shadow_, particle_, softParticle_, edgeSmooth_, edgeSmoothScaled_,
-        line_;
+    ShaderProgram sky_, sun_, shadow_, particle_, softParticle_, edgeSmooth_, line_;
     ShaderProgram groundLight_;
     std::unique_ptr<StreamBuffer> groundLightQuads_;
     std::vector<GroundLight*> groundLights_;

@@ -313,12 +313,7 @@ void main() {
     // unfiltered, four diagonal neighbours between texels (each fetch averages four pixels) and two
     // along the edge. Green stands in for brightness: it carries most of it and saves a dot product
     // per fetch.
-#ifdef UPSCALE
-    // The scene is smaller than the window: its colour between texels is the filtered upscale.
-    vec3 m = texture(uScene, vUv).rgb;
-#else
     vec3 m = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
-#endif
     float lnw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).g;
     float lne = texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).g;
     float lsw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).g;

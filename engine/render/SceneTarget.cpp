@@ -10,14 +10,15 @@ SceneTarget::~SceneTarget() { release(); }
 
 void SceneTarget::release() {
     if (GraphicsDevice::active() && glGeneration_ == GraphicsDevice::generation()) {
-        const GLuint fbos[] = {sceneFbo_, colourOnlyFbo_, msaaFbo_};
-        glDeleteFramebuffers(3, fbos);
-        const GLuint textures[] = {colour_, depth_};
-        glDeleteTextures(2, textures);
+        const GLuint fbos[] = {sceneFbo_, colourOnlyFbo_, msaaFbo_, secondFbo_};
+        glDeleteFramebuffers(4, fbos);
+        const GLuint textures[] = {colour_, depth_, secondColour_};
+        glDeleteTextures(3, textures);
         const GLuint buffers[] = {msaaColour_, msaaDepth_};
         glDeleteRenderbuffers(2, buffers);
     }
     sceneFbo_ = colourOnlyFbo_ = colour_ = depth_ = msaaFbo_ = msaaColour_ = msaaDepth_ = 0;
+    secondFbo_ = secondColour_ = 0;
     width_ = height_ = samples_ = 0;
 }
 
@@ -58,6 +59,11 @@ bool SceneTarget::prepare(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, colourOnlyFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
     ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    secondColour_ = texture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width, height);
+    glGenFramebuffers(1, &secondFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, secondFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, secondColour_, 0);
+    ok = ok && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (ok && samples > 1) {
         glGenRenderbuffers(1, &msaaColour_);
         glBindRenderbuffer(GL_RENDERBUFFER, msaaColour_);
@@ -94,6 +100,8 @@ void SceneTarget::resolve() const {
 }
 
 void SceneTarget::bindResolved() const { glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_); }
+
+void SceneTarget::bindSecondColour() const { glBindFramebuffer(GL_FRAMEBUFFER, secondFbo_); }
 
 void SceneTarget::bindColourOnly() const { glBindFramebuffer(GL_FRAMEBUFFER, colourOnlyFbo_); }
 

@@ -7,7 +7,8 @@
 //
 // Frame: bindScene() -> opaque and transparent draws -> resolve() -> bindColourOnly() for the
 // particles (which read depthTexture()) -> bindResolved() for anything depth-tested after them ->
-// the renderer's final pass reads colourTexture() into the window.
+// the renderer's final pass reads colourTexture() into the window (when the scene is drawn smaller
+// than the window, the edge pass writes the second colour texture, which is then upscaled).
 #include <cstdint>
 
 namespace engine {
@@ -31,6 +32,11 @@ class SceneTarget {
     // The textures' buffer (colour and depth), without copying anything.
     void bindResolved() const;
 
+    // A second colour texture of the same size, for a pass that reads colourTexture() and writes
+    // the picture again before it is scaled to the window (edge smoothing of a smaller scene).
+    void bindSecondColour() const;
+    unsigned secondColourFramebuffer() const { return secondFbo_; }
+
     unsigned colourTexture() const { return colour_; }
     unsigned depthTexture() const { return depth_; }
     int width() const { return width_; }
@@ -42,6 +48,7 @@ class SceneTarget {
 
     int width_ = 0, height_ = 0, samples_ = 0;
     unsigned sceneFbo_ = 0, colourOnlyFbo_ = 0, colour_ = 0, depth_ = 0;
+    unsigned secondFbo_ = 0, secondColour_ = 0;
     unsigned msaaFbo_ = 0, msaaColour_ = 0, msaaDepth_ = 0;
     uint32_t glGeneration_ = 0;
 };

@@ -256,6 +256,12 @@ void Window::updatePacing() {
     probeFrames_ = 0;
 }
 
+bool Window::pollDrawableSize() {
+    const int w = drawableW_, h = drawableH_;
+    refreshDrawableSize();
+    return w != drawableW_ || h != drawableH_;
+}
+
 void Window::refreshDrawableSize() {
     if (!window_) return;
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);

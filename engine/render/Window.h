@@ -74,6 +74,9 @@ class Window {
     // An image of no pixels changes nothing.
     void setIcon(const ImageRgba& icon);
 
+    // Reads the framebuffer's size again; true when it changed. A fullscreen switch completes
+    // after the call that asks for it, and not every display server reports the resize.
+    bool pollDrawableSize();
     // Size of the GL framebuffer in pixels (larger than the window size on high-DPI screens).
     int drawableWidth() const { return drawableW_; }
     int drawableHeight() const { return drawableH_; }

@@ -28,6 +28,8 @@ refused "a pipe as the save to import" 2 "$drift" save --data-dir "$dir/d1" impo
 refused "a pipe as the script" 2 "$drift" --headless --data-dir "$dir/d2" --script "$dir/pipe"
 refused "a pipe as the ad log" 2 "$drift" --headless --data-dir "$dir/d3" --ad-log "$dir/pipe" --script "$dir/one.script"
 refused "/dev/full as the ad log" 2 "$drift" --headless --data-dir "$dir/d4" --ad-log /dev/full --script "$dir/one.script"
+mkdir -p "$dir/d8" && mkfifo "$dir/d8/progress.db"
+refused "a pipe as the saved progress" 2 "$drift" prefs --data-dir "$dir/d8"
 refused "a pipe as the trace" 2 "$drift" --headless --data-dir "$dir/d5" --trace "$dir/pipe" --script "$dir/one.script"
 
 # Settings files that are a pipe and a device: one warning each, defaults, exit 0.

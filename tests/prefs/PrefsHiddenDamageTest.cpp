@@ -62,10 +62,21 @@ void writeFormatOfTheFuture(const std::string& store) {
     prefs_test::writeFile(store, bytes);
 }
 
+// The same in a file left in rollback mode (an older build's, or a standalone copy put back).
+void rollbackFileWithFormatOfTheFuture(const std::string& store) {
+    std::string bytes = prefs_test::readFile(store);
+    ASSERT_GT(bytes.size(), 100u);
+    bytes[18] = 63;
+    bytes[19] = 1;
+    prefs_test::writeFile(store, bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PrefsHiddenDamageTest,
     ::testing::Values(HiddenDamage{"RowsOutOfOrderFoundByTheFuzzer", fuzzFinding},
-                      HiddenDamage{"HeaderThatRefusesWrites", writeFormatOfTheFuture}),
+                      HiddenDamage{"HeaderThatRefusesWrites", writeFormatOfTheFuture},
+                      HiddenDamage{"RollbackHeaderThatRefusesWrites",
+                                   rollbackFileWithFormatOfTheFuture}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Damage met by a write of a store that opened writable is damage, not a disk to wait for: the
