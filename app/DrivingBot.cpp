@@ -5,6 +5,7 @@
 
 #include "app/DrivingBotTuning.h"
 #include "content/track/TrackInfo.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "vehicle/VehicleController.h"
@@ -128,7 +129,7 @@ float pursuitCurvature(const content::CenterLine& line, const CarReading& car, f
     // Beyond a right angle (turning round) the pursuit asks for its tightest turn that way.
     const float bearing =
         std::clamp(wrapDegrees(engine::headingOf(to) - car.course), -90.0f, 90.0f);
-    return 2.0f * std::sin(glm::radians(bearing)) / reach;
+    return 2.0f * engine::portable::sin(glm::radians(bearing)) / reach;
 }
 
 // ---- Turning wishes into controls --------------------------------------------------------------
@@ -141,7 +142,7 @@ float stickForSlip(const CarReading& car, float slip) {
 // The stick that makes the car follow a path of `curvature`: the wheel angle the geometry needs
 // at walking pace, the front slip that gives the lateral acceleration at speed.
 float steerForCurvature(const CarReading& car, float curvature) {
-    const float geometric = glm::degrees(std::atan(car.wheelbase * curvature));
+    const float geometric = glm::degrees(engine::portable::atan(car.wheelbase * curvature));
     const float slip =
         car.groundSpeed * car.groundSpeed * curvature / tune::kGravity * tune::kSlipPerG;
     return stickForSlip(car, (1.0f - car.follow) * geometric + car.follow * slip);

@@ -22,5 +22,6 @@ function(drift_test target)
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${DRIFT_WARNINGS})
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300
+                       LABELS ${target})
 endfunction()

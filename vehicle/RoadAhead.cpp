@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
+
 namespace vehicle {
 namespace {
 
@@ -34,8 +36,8 @@ bool RoadAhead::wantedCurvature(RoadAhead& road, const engine::Vec3& position,
     const engine::Vec3 d = flat / speed, a = to / distance;
     // + when the aim lies to the right of the direction of travel (x east, z south).
     const float sine = d.x * a.z - d.z * a.x;
-    const float alpha = std::atan2(sine, glm::dot(a, d));
-    curvature = 2.0f * std::sin(alpha) / distance;
+    const float alpha = engine::portable::atan2(sine, glm::dot(a, d));
+    curvature = 2.0f * engine::portable::sin(alpha) / distance;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Where the game's data files are: DRIFT_CONTENT_DIR when set (an installed game), else the
-// content folder of the source tree the game was built from.
+// Where the game's data files are: DRIFT_CONTENT_DIR when set, else found from the executable
+// (the build tree's data/ copy, or an installed game's ../share/drift-zones/data), and on Android
+// the APK's assets. Every file is read through engine::files (SDL's RWops).
 #include <string>
 
 namespace content {

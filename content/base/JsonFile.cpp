@@ -4,6 +4,7 @@
 
 #include "content/base/ContentError.h"
 #include "engine/core/RegularFile.h"
+#include "engine/files/GameFiles.h"
 
 namespace content {
 
@@ -11,7 +12,7 @@ nlohmann::json readJsonFile(const std::string& path) {
     // A folder, a pipe or a device in place of a data file is named as what it is (a pipe would
     // otherwise block the start for ever); a data file is a few kilobytes, 64 MiB is plenty.
     constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
-    engine::RegularFileRead read = engine::readRegularFile(path, kMaxBytes);
+    engine::RegularFileRead read = engine::files::readShipped(path, kMaxBytes);
     if (read.status == engine::RegularFileRead::Status::Missing)
         throw ContentError(path, "", "cannot be read (No such file or directory)");
     if (read.status != engine::RegularFileRead::Status::Ok)

@@ -7,6 +7,7 @@
 #include "content/base/JsonField.h"
 #include "content/base/JsonFile.h"
 #include "content/base/MeshWriter.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -44,7 +45,8 @@ void ring(MeshWriter& w, Vec2 c, float r, float width, const Color& colour) {
     for (int i = 0; i < n; ++i) {
         const float a0 = 2.0f * kPi * i / n, a1 = 2.0f * kPi * (i + 1) / n;
         auto at = [&](float a, float rr) {
-            return Vec3(c.x + rr * std::cos(a), 0.01f, c.y + rr * std::sin(a));
+            return Vec3(c.x + rr * engine::portable::cos(a), 0.01f,
+                        c.y + rr * engine::portable::sin(a));
         };
         w.quad(at(a0, r - 0.5f * width), at(a1, r - 0.5f * width), at(a1, r + 0.5f * width),
                at(a0, r + 0.5f * width), colour, engine::kUp);
@@ -61,7 +63,8 @@ void cones(MeshWriter& w, Vec2 c, float r, float spacing, const Color& colour) {
     const int n = std::max(6, static_cast<int>(2.0f * kPi * r / spacing));
     for (int i = 0; i < n; ++i) {
         const float a = 2.0f * kPi * i / n;
-        cone(w, Vec2(c.x + r * std::cos(a), c.y + r * std::sin(a)), colour);
+        cone(w, Vec2(c.x + r * engine::portable::cos(a), c.y + r * engine::portable::sin(a)),
+             colour);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "content/track/TrackSigns.h"
 #include "content/track/TrackTerrain.h"
 #include "content/track/TrackVolumes.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
@@ -168,7 +169,8 @@ engine::BoxCollider& triggerBox(GameObject& o, const VolumeBox& box) {
 void setUpSun(GameObject& sunObject, const TrackLook& look) {
     auto& sun = sunObject.addComponent<engine::SunLight>();
     const float h = glm::radians(look.sunHeading), e = glm::radians(look.sunElevation);
-    const Vec3 towardsSun{std::sin(h) * std::cos(e), std::sin(e), -std::cos(h) * std::cos(e)};
+    using engine::portable::cos, engine::portable::sin;
+    const Vec3 towardsSun{sin(h) * cos(e), sin(e), -cos(h) * cos(e)};
     sun.setDirection(-towardsSun);
     sun.sunColor = look.sunColor;
     sun.sunIntensity = look.sunIntensity;

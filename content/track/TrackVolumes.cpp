@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/PortableMath.h"
+
 namespace content {
 
 using engine::Quat;
@@ -15,7 +17,7 @@ namespace {
 Quat roadRotation(const CenterLinePoint& p, bool pitch) {
     Quat yaw = engine::yawRotation(p.heading);
     if (!pitch) return yaw;
-    return yaw * glm::angleAxis(std::atan(p.slope), engine::kRight);
+    return yaw * engine::angleAxis(engine::portable::atan(p.slope), engine::kRight);
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ std::vector<VolumeBox> TrackVolumes::driftZone(const TrackData& track, const Dri
         // where the gates are.
         auto reachPast = [&](float seam) {
             float turn = std::abs(std::remainder(line.at(seam).heading - p.heading, 360.0f));
-            return halfWidth * std::tan(glm::radians(std::min(turn, 60.0f))) + 1.0f;
+            return halfWidth * engine::portable::tan(glm::radians(std::min(turn, 60.0f))) + 1.0f;
         };
         const float back = i == 0 ? std::min(reachPast(d0), 3.0f) : reachPast(d0);
         const float ahead = i + 2 == cuts.size() ? std::min(reachPast(d1), 3.0f) : reachPast(d1);

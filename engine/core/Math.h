@@ -7,6 +7,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/PortableMath.h"
+
 namespace engine {
 
 using Vec2 = glm::vec2;
@@ -34,12 +36,20 @@ inline float smoothstep(float edge0, float edge1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// Rotation by an angle in radians about a unit axis, as glm::angleAxis but with the portable sine
+// and cosine: spawn points, track pieces and slopes are built with it and the cars drive on them.
+inline Quat angleAxis(float radians, const Vec3& axis) {
+    const float half = radians * 0.5f;
+    const float s = portable::sin(half);
+    return Quat(portable::cos(half), axis.x * s, axis.y * s, axis.z * s);
+}
+
 // Rotation for a compass heading (clockwise seen from above).
-inline Quat yawRotation(float degrees) { return glm::angleAxis(glm::radians(-degrees), kUp); }
+inline Quat yawRotation(float degrees) { return angleAxis(glm::radians(-degrees), kUp); }
 
 // Compass heading (0..360) of a direction's horizontal part.
 inline float headingOf(const Vec3& dir) {
-    float deg = glm::degrees(std::atan2(dir.x, -dir.z));
+    float deg = glm::degrees(portable::atan2(dir.x, -dir.z));
     return deg < 0.0f ? deg + 360.0f : deg;
 }
 

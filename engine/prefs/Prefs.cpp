@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/PrefsFiles.h"
 #include "engine/prefs/PrefsWriter.h"
 
 namespace engine {
@@ -152,10 +153,10 @@ void Prefs::tryTakeOver() {
     if (now < nextTakeOverMs_) return;
     nextTakeOverMs_ = now + kTakeOverEveryMs;
     // The lock alone first: a flock that fails costs nothing, while opening the store judges it.
-    const std::string dir = path_.substr(0, path_.find_last_of('/'));
     std::shared_ptr<DataDirLock> lock;
     std::string why;
-    if (DataDirLock::acquire(dir.empty() ? "/" : dir, lock, why) != DataDirLock::Result::Held)
+    if (DataDirLock::acquire(prefs_files::parentDirectory(path_), lock, why) !=
+        DataDirLock::Result::Held)
         return;
     auto database = std::make_unique<PrefsDatabase>(path_);
     PrefsValues onDisk;

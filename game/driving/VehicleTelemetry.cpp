@@ -1,5 +1,6 @@
 #include "game/driving/VehicleTelemetry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -40,7 +41,6 @@ void VehicleTelemetry::onEnable() {
 void VehicleTelemetry::start() {
     // A run that ended inside a zone left scoring armed; this run starts disarmed.
     PrefsStore::WriteInt(keys::kDriftPointsReady, 0);
-    stepsSeen_ = engine::World::current().clock.fixedSteps;
 }
 
 vehicle::VehicleSound* VehicleTelemetry::soundOfTarget() const {
@@ -68,27 +68,21 @@ void VehicleTelemetry::update() {
     }
 
     // While game time stands still (the pause, the end screens, an interstitial) the car's last
-    // speed and angle stay as they were; paying them every frame would pay for waiting.
+    // speed and angle stay as they were; paying them every frame would pay for waiting. A replay
+    // scores in fixedUpdate instead, once per physics step with that step's speed and angle, as
+    // the run scored its frames: at 4x the frame's last step counted four times and the count
+    // drifted from the run's; the frame reports what its steps scored.
     const engine::World::Clock& clock = engine::World::current().clock;
-    const uint64_t steps = clock.fixedSteps - stepsSeen_;
-    stepsSeen_ = clock.fixedSteps;
-    const uint64_t times = scoreEveryStep ? steps : (clock.deltaTime > 0.0f ? 1 : 0);
-    lastScore_ = FrameScore{};
-    lastScore_.armed = PrefsStore::ReadInt(keys::kDriftPointsReady) == 1;
-    if (times > 0 && lastScore_.armed) {
-        lastScore_.seconds =
-            scoreEveryStep ? static_cast<float>(times) * clock.fixedDeltaTime : clock.deltaTime;
-        if (const int tier = driftTierFor(kmh, angle); tier > 0) {
-            lastScore_.tier = tier;
-            // Tier by tier, the label following each: a missing label stops the frame after the
-            // first tier's points, as it always has.
-            for (int t = 0; t < tier; ++t) {
-                const int32_t before = ganaPuntos;
-                for (uint64_t i = 0; i < times; ++i)
-                    ganaPuntos = addClamped(ganaPuntos, kDriftTiers[static_cast<size_t>(t)].points);
-                lastScore_.gained += ganaPuntos - before;
-                ganaPuntosText->text = std::to_string(ganaPuntos);
-            }
+    if (scoreEveryStep) {
+        lastScore_ = stepsScore_;
+        stepsScore_ = FrameScore{};
+        lastScore_.armed = PrefsStore::ReadInt(keys::kDriftPointsReady) == 1;
+    } else {
+        lastScore_ = FrameScore{};
+        lastScore_.armed = PrefsStore::ReadInt(keys::kDriftPointsReady) == 1;
+        if (clock.deltaTime > 0.0f && lastScore_.armed) {
+            lastScore_.seconds = clock.deltaTime;
+            addTierPoints(driftTierFor(kmh, angle), lastScore_);
         }
     }
 
@@ -111,6 +105,27 @@ void VehicleTelemetry::update() {
     }
 }
 
+void VehicleTelemetry::fixedUpdate() {
+    updateNeedle();
+    if (!scoreEveryStep || !target || PrefsStore::ReadInt(keys::kDriftPointsReady) != 1) return;
+    const int32_t kmh = std::abs(roundHalfEven(target->speed() * kKmhPerMs));
+    stepsScore_.seconds += engine::World::current().clock.fixedDeltaTime;
+    addTierPoints(driftTierFor(kmh, roundHalfEven(target->speedAngle())), stepsScore_);
+}
+
+void VehicleTelemetry::addTierPoints(int tier, FrameScore& score) {
+    if (tier <= 0) return;
+    score.tier = std::max(score.tier, tier);
+    // Tier by tier, the label following each: a missing label stops the frame after the first
+    // tier's points, as it always has.
+    for (int t = 0; t < tier; ++t) {
+        const int32_t before = ganaPuntos;
+        ganaPuntos = addClamped(ganaPuntos, kDriftTiers[static_cast<size_t>(t)].points);
+        score.gained += ganaPuntos - before;
+        ganaPuntosText->text = std::to_string(ganaPuntos);
+    }
+}
+
 void VehicleTelemetry::updateNeedle() {
     desiredPosition = startPosition - endPosition;
     const vehicle::VehicleSound* sound = soundOfTarget();
@@ -118,7 +133,7 @@ void VehicleTelemetry::updateNeedle() {
     const float angle =
         startPosition - (sound->simulatedEngineRpm() / kNeedleFullScaleRpm) * desiredPosition;
     needle->transform().setRotation(
-        glm::angleAxis(glm::radians(angle), engine::Vec3(0.0f, 0.0f, 1.0f)));
+        engine::angleAxis(glm::radians(angle), engine::Vec3(0.0f, 0.0f, 1.0f)));
 }
 
 void VehicleTelemetry::onGui(engine::GuiPass& pass) {

@@ -53,7 +53,7 @@ class VehicleTelemetry : public engine::Component {
     void onEnable() override;
     void start() override;
     void update() override;
-    void fixedUpdate() override { updateNeedle(); }
+    void fixedUpdate() override;
     void onGui(engine::GuiPass& pass) override;
 
     // Turns the needle to the car's engine speed: 140 degrees at 0 rpm, -32.75 at 7600 rpm,
@@ -86,8 +86,9 @@ class VehicleTelemetry : public engine::Component {
 
     std::string m_telemetryText;
     engine::GuiStyle m_style;
-    uint64_t stepsSeen_ = 0;
-    FrameScore lastScore_;  // the world's physics steps counted up to the last frame
+    FrameScore lastScore_;
+    FrameScore stepsScore_;  // a replay's physics steps scored since the last frame
+    void addTierPoints(int tier, FrameScore& score);
 };
 
 }  // namespace game

@@ -6,7 +6,8 @@
 
 namespace vehicle {
 
-inline constexpr uint16_t kPhysicsFormat = 2;  // 2: the car step's fast arctangent
+inline constexpr uint16_t kPhysicsFormat =
+    3;  // 2: the fast arctangent; 3: portable sin, atan2, hypot
 
 // Scales every tyre's grip; 1 in the game. Tests set it (through DRIFT_TEST_TYRE_GRIP) to show
 // that a changed tyre constant is caught by the recorded runs.

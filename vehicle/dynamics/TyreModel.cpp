@@ -10,7 +10,7 @@ namespace vehicle {
 
 float MagicFormula::eval(float x) const {
     const float bx = B * x;
-    return std::sin(C * fastAtan(bx - E * (bx - fastAtan(bx))));
+    return engine::portable::sin(C * fastAtan(bx - E * (bx - fastAtan(bx))));
 }
 
 namespace {

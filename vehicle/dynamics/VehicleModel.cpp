@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "vehicle/dynamics/FastAtan.h"
 #include "vehicle/dynamics/VehicleModelTuning.h"
 
@@ -14,7 +15,8 @@ using namespace model_tuning;
 TravelReadout TravelReadout::of(float forward, float right) {
     TravelReadout r;
     r.speed = forward;
-    if (std::hypot(forward, right) >= kStandstill) r.angle = std::atan2(right, forward) * kRadToDeg;
+    if (engine::portable::hypot(forward, right) >= kStandstill)
+        r.angle = engine::portable::atan2(right, forward) * kRadToDeg;
     return r;
 }
 
@@ -119,8 +121,10 @@ void VehicleModel::updateSteering(const ChassisState& body, float dt) {
     const Vec3 axle = body.rotation * (0.5f * (wheels_[0].hardpoint + wheels_[1].hardpoint));
     const Vec3 vFront = body.velocity + glm::cross(body.angularVelocity, axle);
     const float fx = glm::dot(vFront, fwd), fy = glm::dot(vFront, right);
-    const float travel = std::atan2(fy, std::max(fx, kSteerMinForwardSpeed)) * kRadToDeg;
-    const float speed = std::hypot(glm::dot(body.velocity, fwd), glm::dot(body.velocity, right));
+    const float travel =
+        engine::portable::atan2(fy, std::max(fx, kSteerMinForwardSpeed)) * kRadToDeg;
+    const float speed =
+        engine::portable::hypot(glm::dot(body.velocity, fwd), glm::dot(body.velocity, right));
     targetSteer_ = assistLayer_.steerAngle(controls.steer, assists, speed,
                                            glm::dot(body.velocity, fwd), travel);
     const float maxMove = setup_.steering.steerRate * dt;
@@ -144,7 +148,8 @@ VehicleModel::StepFrame VehicleModel::stepFrame(const ChassisState& body) const 
     for (int i = 0; i < 4; ++i) {
         frame.armHardpoint[i] = body.rotation * wheels_[i].hardpoint;
         const float steer = wheels_[i].steerAngle / kRadToDeg;
-        const Vec3 heading = body.rotation * Vec3(std::sin(steer), 0.0f, -std::cos(steer));
+        const Vec3 heading =
+            body.rotation * Vec3(engine::portable::sin(steer), 0.0f, -engine::portable::cos(steer));
         const Vec3 n = wheels_[i].contactNormal;
         Vec3 f = heading - n * glm::dot(heading, n);
         const float fl = glm::length(f);
@@ -294,7 +299,7 @@ void VehicleModel::applyTyreForces(const StepFrame& frame, const std::array<Whee
         w.force.lateral = tf.lateral;
         w.slipRatio = kappa;
         w.slipAngle = c.alpha * kRadToDeg;
-        w.slipSpeed = std::hypot(w.omega * radius - c.vx, c.vy);
+        w.slipSpeed = engine::portable::hypot(w.omega * radius - c.vx, c.vy);
         const Vec3 tyreForce = frame.wheelFwd[i] * fxl + frame.wheelLat[i] * tf.lateral;
         loads.force += tyreForce + frame.up * w.load;
         loads.torque += glm::cross(c.armContact, tyreForce) +

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# content-lookup.sh DRIFT BUILD_DATA GOLDEN_RUN SOURCE_DIR: the game finds its data files from its
+# own folder, never from a path compiled in: copied into an installed layout (bin/drift with
+# share/drift-zones/data) and started from another folder it re-drives a recorded run;
+# DRIFT_CONTENT_DIR still wins over what it finds; with no data anywhere it stops with one clear
+# line; and no path of the source tree is in the binary.
+set -u
+drift=$1 data=$2 run=$3 source=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+mkdir -p "$work/game/bin" "$work/game/share/drift-zones"
+cp "$drift" "$work/game/bin/drift"
+cp -r "$data" "$work/game/share/drift-zones/data"
+out=$(cd "$work" && "$work/game/bin/drift" replay "$run" --headless --verify 2>&1) ||
+  fail "installed layout: $out"
+grep -q "states match" <<<"$out" || fail "installed layout did not re-drive: $out"
+echo "installed layout: ok"
+
+# The override: a copy without the run's track is what the game reads, and says so.
+cp -r "$data" "$work/override"
+rm "$work/override/tracks/track02.json"
+out=$(cd "$work" && DRIFT_CONTENT_DIR="$work/override" "$work/game/bin/drift" replay "$run" \
+  --headless --verify 2>&1) && fail "DRIFT_CONTENT_DIR ignored: $out"
+grep -q "$work/override/tracks/track02.json: cannot be read" <<<"$out" ||
+  fail "DRIFT_CONTENT_DIR: wanted the missing track named, got: $out"
+echo "override: ok"
+
+# No data beside the game nor in the working folder: one line naming the file, no crash.
+rm -rf "$work/game/share"
+out=$(cd "$work" && "$work/game/bin/drift" replay "$run" --headless --verify 2>&1)
+status=$?
+[ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "no data: exit status $status: $out"
+grep -q "tracks/track[0-9]*.json: cannot be read" <<<"$out" || fail "no data: $out"
+echo "no data: ok"
+
+if strings "$drift" | grep -F -q "$source"; then
+  fail "the binary holds the source tree's path: $(strings "$drift" | grep -F "$source" | head -3)"
+fi
+echo "no source path in the binary: ok"
