@@ -6,7 +6,8 @@
 // The driver is a simple model of a person. It looks ahead along the centre line (where a player's
 // eyes are), chooses a speed for the bends it sees, sees the car late (a reaction time of 120-300
 // ms per run, with jitter from moment to moment), cannot hold a key or a thumb shorter than 60-90
-// ms, and makes seeded mistakes (a counter-steer that comes late, too much throttle in a slide).
+// ms, and makes seeded mistakes (a counter-steer that comes late, too much throttle in a slide);
+// stuck against a barrier or round the wrong way, it backs off in reverse and drives on.
 // Three habits: drives the road only; drifts carefully (slows for a zone, slides it, gives up when
 // the edge comes close); drifts every zone at whatever speed it carries.
 //
@@ -334,6 +335,7 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
     enum class Mode { Road, Kick, Slide, Out } mode = Mode::Road;
     float modeFor = 0.0f, holdRun = 0.0f, extraDelay = 0.0f;
     bool greedy = false, spinning = false, onWall = false;
+    float stuckFor = 0.0f, backing = 0.0f;  // s standing still, s left backing off
     float growthSeen = 0.0f, lastSeenAngle = 0.0f, kickBend = 1.0f;
     float tapLeft = 0.0f, beatLeft = 0.0f;  // on the road: the tap being held, the beat's rest
     int tapDir = 0;
@@ -548,6 +550,25 @@ RaceResult race(const TrackInfo& info, const vehicle::CarSetup& setup, DriftAssi
         }
         if (!drifter && v > 6.0f && a > 10.0f && a < 100.0f)
             throttleWant = 0.0f;  // a slide: off the gas
+
+        // Stuck (against a barrier, or round the wrong way): a person backs off it, the brake held
+        // at a standstill engaging reverse, steering the other way, then drives on.
+        if (backing > 0.0f) {
+            backing -= kDt;
+            throttleWant = 0.0f;
+            brakeWant = 1.0f;
+            handWant = 0.0f;
+            steerWant = -steerWant;
+            mode = Mode::Road;
+        } else if (v < 1.5f && t > 3.0f) {
+            stuckFor += kDt;
+            if (stuckFor > 1.2f) {
+                backing = p.uniform(1.0f, 1.6f);
+                stuckFor = 0.0f;
+            }
+        } else {
+            stuckFor = 0.0f;
+        }
 
         // --- The hands ---------------------------------------------------------------------
         Held h;

@@ -1,6 +1,8 @@
 #include "engine/prefs/PrefsDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -88,6 +90,16 @@ std::string describeError(sqlite3* db, int rc) {
     if (sys != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN))
         message += " (" + std::generic_category().message(sys) + ")";
     return message;
+}
+
+// The header's write-format byte, or 0 when the file is too short to have one (a new store).
+int writeFormatOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return 0;
+    unsigned char byte = 0;
+    const bool got = ::pread(fd, &byte, 1, 18) == 1;
+    ::close(fd);
+    return got ? byte : 0;
 }
 
 void harden(sqlite3* db) {
@@ -271,6 +283,13 @@ PrefsDatabase::Verdict PrefsDatabase::inspect(sqlite3* db, PrefsValues& values) 
             error_ = "integrity check: " + result;
             return Verdict::NotAStore;
         }
+    }
+    // Byte 18 of the header names the format a writer must know (1 rollback, 2 log): a larger
+    // one makes SQLite open the store read-only, to refuse every write of the session although
+    // it reads and checks fine. Ours never has one; such a file is damaged.
+    if (const int format = writeFormatOf(path_); format > 2) {
+        error_ = "the header refuses writes (write format " + std::to_string(format) + ")";
+        return Verdict::NotAStore;
     }
     Statement header(db,
                      "SELECT (SELECT count(*) FROM sqlite_master), "
