@@ -11,23 +11,7 @@ namespace {
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 }  // namespace
 
-std::string ContentPaths::root() {
-    if (const char* env = std::getenv("DRIFT_CONTENT_DIR"); env && *env) return env;
-#ifdef __ANDROID__
-    // The APK's assets/data/: SDL reads relative paths from the assets directly.
-    return "data";
-#else
-    // Found from the executable, never compiled in: the build tree copies data/ beside the game
-    // (build/data; the test programs sit two folders further down), an installed game has
-    // bin/drift and share/drift-zones/data. Else the working directory's data/.
-    static const std::string found = [] {
-        const auto dir = engine::files::findBesideExecutable(
-            {"data", "../../data", "../share/drift-zones/data"}, "tracks");
-        return dir ? *dir : std::string("data");
-    }();
-    return found;
-#endif
-}
+std::string ContentPaths::root() { return engine::files::dataRoot(); }
 
 std::string ContentPaths::path(const std::string& relative) {
     return (std::filesystem::path(root()) / relative).string();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -35,6 +36,20 @@ RegularFileRead readShipped(const std::string& path, std::size_t maxBytes) {
     read.status = RegularFileRead::Status::Ok;
     read.bytes = std::move(bytes);
     return read;
+}
+
+std::string dataRoot() {
+    if (const char* env = std::getenv("DRIFT_CONTENT_DIR"); env && *env) return env;
+#ifdef __ANDROID__
+    return "data";  // SDL reads relative paths from the APK's assets directly
+#else
+    static const std::string found = [] {
+        const auto dir =
+            findBesideExecutable({"data", "../../data", "../share/drift-zones/data"}, "tracks");
+        return dir ? *dir : std::string("data");
+    }();
+    return found;
+#endif
 }
 
 std::string executableDir() {

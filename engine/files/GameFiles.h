@@ -16,6 +16,12 @@ namespace engine::files {
 // assets (Missing when they hold no such file either).
 RegularFileRead readShipped(const std::string& path, std::size_t maxBytes);
 
+// The folder of the game's data files (tracks, cars, the font): DRIFT_CONTENT_DIR when set; on
+// Android "data", the APK's assets; else found from the executable: the build tree copies data/
+// beside the game (build/data; test programs sit two folders further down), an installed game has
+// bin/drift and share/drift-zones/data. Else the working directory's data/. Nothing compiled in.
+std::string dataRoot();
+
 // The folder of the running executable, with a trailing '/', or "" where the platform has none.
 std::string executableDir();
 

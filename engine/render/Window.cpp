@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PhoneWindowHints.h"
 
 namespace engine {
 
@@ -100,6 +101,7 @@ bool Window::create(const WindowOptions& o, int msaa, std::string* error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (PhoneWindowHints::apply(PhoneWindowHints::kOnPhone)) flags |= SDL_WINDOW_FULLSCREEN;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                o.width > 0 ? o.width : 1280, o.height > 0 ? o.height : 720, flags);

@@ -2,9 +2,13 @@
 
 #include <backends/imgui_impl_opengl3.h>
 
-#include <filesystem>
+#include <cstddef>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
+#include "engine/files/GameFiles.h"
 #include "engine/input/Screen.h"
 #include "engine/render/GraphicsDevice.h"
 
@@ -23,17 +27,10 @@ const ImWchar kGlyphRanges[] = {
 // Baked sizes: every other size is drawn scaled from the next bigger one.
 constexpr float kBakedSizes[] = {16.0f, 28.0f, 48.0f, 80.0f};
 
-const char* findDejaVu() {
-    static const char* candidates[] = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/TTF/DejaVuSans.ttf",
-        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-    };
-    std::error_code ec;
-    for (const char* c : candidates)
-        if (std::filesystem::is_regular_file(c, ec)) return c;
-    return nullptr;
-}
+// The game's own copy of DejaVu Sans, shipped in its data (on Android in the APK's assets): the
+// text looks the same on every machine, and a phone has no such font of its own.
+std::string shippedFontPath() { return files::dataRoot() + "/fonts/DejaVuSans.ttf"; }
+constexpr std::size_t kMaxFontBytes = std::size_t{16} << 20;
 
 // The back end's data once its GL context is gone: its GL objects died with the context, so
 // only the block the back end allocated is left to free. Its shutdown would call GL without a
@@ -82,13 +79,18 @@ ImGuiOverlay::~ImGuiOverlay() {
 }
 
 void ImGuiOverlay::buildFonts() {
-    if (const char* path = findDejaVu()) {
+    const std::string path = shippedFontPath();
+    RegularFileRead read = files::readShipped(path, kMaxFontBytes);
+    if (read.status == RegularFileRead::Status::Ok) {
+        fontBytes_ = std::move(read.bytes);
         for (float size : kBakedSizes) {
             ImFontConfig cfg;
+            cfg.FontDataOwnedByAtlas = false;  // fontBytes_ keeps it
             // Horizontal oversampling sharpens small text; big sizes don't need the atlas space.
             cfg.OversampleH = size < 30.0f ? 2 : 1;
             cfg.OversampleV = 1;
-            ImFont* f = atlas_.AddFontFromFileTTF(path, size, &cfg, kGlyphRanges);
+            ImFont* f = atlas_.AddFontFromMemoryTTF(
+                fontBytes_.data(), static_cast<int>(fontBytes_.size()), size, &cfg, kGlyphRanges);
             if (!f) break;
             fonts_.push_back({size, f});
         }
@@ -96,9 +98,16 @@ void ImGuiOverlay::buildFonts() {
             dejaVu_ = true;
             return;
         }
-        log::warn("ui: DejaVu Sans could not be loaded; using the built-in font");
+        log::error("ui: the game's font " + path +
+                   " is not a usable font; text is drawn in the 13 px built-in font");
         atlas_.Clear();
         fonts_.clear();
+    } else {
+        const std::string why = read.status == RegularFileRead::Status::Missing
+                                    ? "No such file or directory"
+                                    : read.reason;
+        log::error("ui: the game's font " + path + " cannot be read (" + why +
+                   "); text is drawn in the 13 px built-in font");
     }
     ImFontConfig cfg;
     cfg.SizePixels = 13.0f;

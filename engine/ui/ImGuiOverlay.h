@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,7 @@ class ImGuiOverlay {
         ImFont* font;
     };
     std::vector<Baked> fonts_;
+    std::string fontBytes_;  // the font file, kept for the atlas
     bool dejaVu_ = false;
     ImGuiContext* context_ = nullptr;
     uint32_t glGeneration_ = 0;  // the GL context the back end was set up for

@@ -64,7 +64,8 @@ TEST(TextLayout, LineBreaksStackLinesAndWrapBreaksLongOnes) {
 
 TEST(Fonts, TheGamesGlyphsAreInTheAtlas) {
     auto& overlay = engine::ImGuiOverlay::instance();
-    if (!overlay.usesDejaVu()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    // The game ships its font: it is never looked for among the system's.
+    ASSERT_TRUE(overlay.usesDejaVu());
     for (unsigned cp : {0x00BAu, 0x00B0u, 0x00F1u, 0x25C0u, 0x25B6u, 0x20ACu})
         EXPECT_TRUE(overlay.hasGlyph(cp)) << std::hex << cp;
 }
