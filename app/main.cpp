@@ -17,6 +17,7 @@
 #include "app/WindowIcon.h"
 #include "content/start/Scenes.h"
 #include "engine/app/EngineHost.h"
+#include "engine/app/SdlLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/core/RegularFile.h"
@@ -173,6 +174,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::routeLogThroughSdl();  // logcat on a phone, standard error as before elsewhere
     // Whatever escapes the game's own handling is still one line and exit 2, never an abort.
     try {
         return run(argc, argv);

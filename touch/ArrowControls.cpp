@@ -44,14 +44,13 @@ void ArrowControls::buildWidgets() {
                               Vec2(150.0f, 150.0f), 64.0f);
     right = &ControlStyle::pad(root, "ButtonRight", "\u25B6", bottomLeft, Vec2(210.0f, 40.0f),
                                Vec2(150.0f, 150.0f), 64.0f);
-    throttle = &ControlStyle::pad(root, "ButtonThrottle", "GAS", bottomRight, Vec2(-40.0f, 40.0f),
-                                  Vec2(150.0f, 200.0f), 34.0f);
-    brake = &ControlStyle::pad(root, "ButtonBrake", "BRAKE", bottomRight, Vec2(-210.0f, 40.0f),
-                               Vec2(150.0f, 150.0f), 30.0f);
-    handbrake = &ControlStyle::pad(root, "ButtonHandbrake", "HAND", bottomRight,
-                                   Vec2(-40.0f, 250.0f), Vec2(150.0f, 100.0f), 28.0f);
-    nitro = &ControlStyle::pad(root, "ButtonNitro", "NITRO", bottomRight, Vec2(-210.0f, 200.0f),
-                               Vec2(150.0f, 90.0f), 26.0f);
+    // HAND straight above GAS, where the thumb on GAS slides up to it.
+    const ControlStyle::Pedals p = ControlStyle::pedals(
+        root, Vec2(-40.0f, 250.0f), Vec2(150.0f, 100.0f), Vec2(-210.0f, 200.0f));
+    throttle = p.throttle;
+    brake = p.brake;
+    handbrake = p.handbrake;
+    nitro = p.nitro;
     // The player's layout, opacity and wheel settings replace the places above.
     gameObject().addComponent<TouchLayoutApplier>().steering = false;
 }

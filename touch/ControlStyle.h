@@ -21,6 +21,17 @@ class ControlStyle {
     static engine::Button& pad(engine::GameObject& parent, const std::string& name,
                                const std::string& label, engine::Vec2 anchor, engine::Vec2 position,
                                engine::Vec2 size, float fontSize);
+
+    // The pedals both control sets have at the bottom right: GAS and BRAKE where every set has
+    // them, HAND (with its size) and NITRO where the set puts them.
+    struct Pedals {
+        engine::Button* throttle;
+        engine::Button* brake;
+        engine::Button* handbrake;
+        engine::Button* nitro;
+    };
+    static Pedals pedals(engine::GameObject& parent, engine::Vec2 handbrakeAt,
+                         engine::Vec2 handbrakeSize, engine::Vec2 nitroAt);
 };
 
 }  // namespace touch

@@ -62,14 +62,12 @@ void SteeringWheelControls::buildWidgets() {
     w.pressedTint = engine::Color(1.0f, 1.0f, 1.0f, 0.7f);
     wheelImage = &img;
     wheel = &w;
-    throttle = &ControlStyle::pad(root, "ButtonThrottle", "GAS", bottomRight, Vec2(-40.0f, 40.0f),
-                                  Vec2(150.0f, 200.0f), 34.0f);
-    brake = &ControlStyle::pad(root, "ButtonBrake", "BRAKE", bottomRight, Vec2(-210.0f, 40.0f),
-                               Vec2(150.0f, 150.0f), 30.0f);
-    handbrake = &ControlStyle::pad(root, "ButtonHandbrake", "HAND", bottomRight,
-                                   Vec2(-210.0f, 210.0f), Vec2(150.0f, 90.0f), 28.0f);
-    nitro = &ControlStyle::pad(root, "ButtonNitro", "NITRO", bottomRight, Vec2(-40.0f, 250.0f),
-                               Vec2(150.0f, 90.0f), 26.0f);
+    const ControlStyle::Pedals p = ControlStyle::pedals(root, Vec2(-210.0f, 210.0f),
+                                                        Vec2(150.0f, 90.0f), Vec2(-40.0f, 250.0f));
+    throttle = p.throttle;
+    brake = p.brake;
+    handbrake = p.handbrake;
+    nitro = p.nitro;
     // The player's layout, opacity and wheel settings replace the places above.
     gameObject().addComponent<TouchLayoutApplier>().steering = true;
 }

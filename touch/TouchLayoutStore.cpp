@@ -15,10 +15,6 @@ constexpr int kVersion = 1;
 constexpr const char* kSetNames[2] = {"arrows", "wheel"};
 constexpr const char* kOrientationNames[2] = {"landscape", "portrait"};
 
-struct FileError {
-    std::string message;
-};
-
 TouchLayoutSettings& currentSettings() {
     static TouchLayoutSettings s;
     return s;
@@ -97,59 +93,54 @@ std::string TouchLayoutSettings::toJson() const {
 
 std::optional<TouchLayoutSettings> TouchLayoutSettings::fromJson(const std::string& text,
                                                                  std::string& error) {
-    try {
-        nlohmann::json doc = nlohmann::json::parse(text);
-        if (!doc.is_object() || doc.value("format", "") != kFormat)
-            throw FileError{"not a touch layout file"};
-        if (!doc["version"].is_number_integer() || doc["version"].get<int>() != kVersion)
-            throw FileError{"unknown version"};
-        TouchLayoutSettings out;
-        auto number = [&](const char* key, float lo, float hi) {
-            const auto& v = doc.at(key);
-            if (!v.is_number()) throw FileError{std::string("\"") + key + "\" is not a number"};
-            const float f = v.get<float>();
-            if (!std::isfinite(f) || f < lo || f > hi)
-                throw FileError{std::string("\"") + key + "\" is out of range"};
-            return f;
-        };
-        out.opacity = number("opacity", kMinOpacity, kMaxOpacity);
-        out.wheelDegrees = number("wheelDegrees", kMinWheelDegrees, kMaxWheelDegrees);
-        out.wheelDeadZone = number("wheelDeadZone", 0.0f, kMaxWheelDeadZone);
-        if (!doc.at("mirrored").is_boolean()) throw FileError{"\"mirrored\" is not true or false"};
-        out.mirrored = doc["mirrored"].get<bool>();
-        const auto& sets = doc.at("sets");
-        for (int s = 0; s < 2; ++s) {
-            for (int o = 0; o < 2; ++o) {
-                const auto& controls = sets.at(kSetNames[s]).at(kOrientationNames[o]);
-                if (!controls.is_object()) throw FileError{"a layout is not an object"};
-                if (controls.empty()) continue;  // the defaults
-                const ScreenSize screen = referenceScreen(o == 1);
-                TouchLayout l = TouchLayout::defaults(s == 1, screen);
-                // Exactly the set's own controls, each a rect inside the screen.
-                if (controls.size() != l.controls.size())
-                    throw FileError{std::string(kSetNames[s]) + " has the wrong controls"};
-                for (auto& c : l.controls) {
-                    const auto& r = controls.at(c.name);
-                    if (!r.is_array() || r.size() != 4) throw FileError{c.name + " is not a rect"};
-                    LayoutRect rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
-                                    r[3].get<float>()};
-                    for (float v : {rect.x, rect.y, rect.w, rect.h})
-                        if (!std::isfinite(v) || v < 0.0f || v > 1.0f)
-                            throw FileError{c.name + " lies off the screen"};
-                    c.rect = TouchLayout::clamped(rect, screen, {});
+    return parseSettingsJson(
+        text, kFormat, kVersion, "touch layout", error, [](const nlohmann::json& doc) {
+            TouchLayoutSettings out;
+            auto number = [&](const char* key, float lo, float hi) {
+                const auto& v = doc.at(key);
+                if (!v.is_number())
+                    throw SettingsFileError{std::string("\"") + key + "\" is not a number"};
+                const float f = v.get<float>();
+                if (!std::isfinite(f) || f < lo || f > hi)
+                    throw SettingsFileError{std::string("\"") + key + "\" is out of range"};
+                return f;
+            };
+            out.opacity = number("opacity", kMinOpacity, kMaxOpacity);
+            out.wheelDegrees = number("wheelDegrees", kMinWheelDegrees, kMaxWheelDegrees);
+            out.wheelDeadZone = number("wheelDeadZone", 0.0f, kMaxWheelDeadZone);
+            if (!doc.at("mirrored").is_boolean())
+                throw SettingsFileError{"\"mirrored\" is not true or false"};
+            out.mirrored = doc["mirrored"].get<bool>();
+            const auto& sets = doc.at("sets");
+            for (int s = 0; s < 2; ++s) {
+                for (int o = 0; o < 2; ++o) {
+                    const auto& controls = sets.at(kSetNames[s]).at(kOrientationNames[o]);
+                    if (!controls.is_object()) throw SettingsFileError{"a layout is not an object"};
+                    if (controls.empty()) continue;  // the defaults
+                    const ScreenSize screen = referenceScreen(o == 1);
+                    TouchLayout l = TouchLayout::defaults(s == 1, screen);
+                    // Exactly the set's own controls, each a rect inside the screen.
+                    if (controls.size() != l.controls.size())
+                        throw SettingsFileError{std::string(kSetNames[s]) +
+                                                " has the wrong controls"};
+                    for (auto& c : l.controls) {
+                        const auto& r = controls.at(c.name);
+                        if (!r.is_array() || r.size() != 4)
+                            throw SettingsFileError{c.name + " is not a rect"};
+                        LayoutRect rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
+                                        r[3].get<float>()};
+                        for (float v : {rect.x, rect.y, rect.w, rect.h})
+                            if (!std::isfinite(v) || v < 0.0f || v > 1.0f)
+                                throw SettingsFileError{c.name + " lies off the screen"};
+                        c.rect = TouchLayout::clamped(rect, screen, {});
+                    }
+                    if (l.firstOverlap() >= 0)
+                        throw SettingsFileError{std::string(kSetNames[s]) + " controls overlap"};
+                    out.layouts[s][o].controls = l.controls;
                 }
-                if (l.firstOverlap() >= 0)
-                    throw FileError{std::string(kSetNames[s]) + " controls overlap"};
-                out.layouts[s][o].controls = l.controls;
             }
-        }
-        return out;
-    } catch (const FileError& e) {
-        error = e.message;
-    } catch (const nlohmann::json::exception& e) {
-        error = std::string("damaged: ") + e.what();
-    }
-    return std::nullopt;
+            return out;
+        });
 }
 
 const TouchLayoutSettings& TouchLayoutStore::current() { return currentSettings(); }

@@ -92,6 +92,7 @@ void finish(bool newBest) {
     if (!newBest) return;
     std::vector<CueNote> sparkle;
     static const int kUp[6] = {84, 88, 91, 96, 100, 103};
+    sparkle.reserve(6);
     for (int i = 0; i < 6; ++i)
         sparkle.push_back(
             note(0.9f + 0.06f * static_cast<float>(i), kUp[i], 0.5f, 0.4f, Wave::Sine, 0.15f));

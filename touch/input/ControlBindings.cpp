@@ -38,10 +38,6 @@ std::optional<AxisBinding> axisFromText(const std::string& s) {
     return AxisBinding{*axis, s[0] == '+'};
 }
 
-struct FileError {
-    std::string message;
-};
-
 }  // namespace
 
 std::string actionLabel(Action a) {
@@ -241,54 +237,45 @@ std::string ControlBindings::toJson() const {
 
 std::optional<ControlBindings> ControlBindings::fromJson(const std::string& text,
                                                          std::string& error) {
-    try {
-        nlohmann::json doc = nlohmann::json::parse(text);
-        if (!doc.is_object() || doc.value("format", "") != kFormat)
-            throw FileError{"not a controls file"};
-        if (!doc["version"].is_number_integer() || doc["version"].get<int>() != kVersion)
-            throw FileError{"unknown version"};
-        const nlohmann::json& actions = doc.at("actions");
-        if (!actions.is_object()) throw FileError{"\"actions\" is not an object"};
-        ControlBindings b = defaults();
-        for (int a = 0; a < kActionCount; ++a) {
-            const std::string id = actionId(static_cast<Action>(a));
-            if (!actions.contains(id)) throw FileError{"\"" + id + "\" is missing"};
-            const nlohmann::json& e = actions[id];
-            ActionBinding ab;
-            const nlohmann::json& keys = e.at("keys");
-            const nlohmann::json& buttons = e.at("buttons");
-            if (!keys.is_array() || keys.size() != kSlotCount || !buttons.is_array() ||
-                buttons.size() != kSlotCount)
-                throw FileError{"\"" + id + "\" wants two keys and two buttons"};
-            for (size_t s = 0; s < kSlotCount; ++s) {
-                const std::string k = keys[s].get<std::string>();
-                if (!k.empty()) {
-                    auto key = engine::keyFromName(k);
-                    if (!key) throw FileError{"unknown key \"" + k + "\""};
-                    ab.keys[s] = *key;
+    return parseSettingsJson(
+        text, kFormat, kVersion, "controls", error, [](const nlohmann::json& doc) {
+            const nlohmann::json& actions = doc.at("actions");
+            if (!actions.is_object()) throw SettingsFileError{"\"actions\" is not an object"};
+            ControlBindings b = defaults();
+            for (int a = 0; a < kActionCount; ++a) {
+                const std::string id = actionId(static_cast<Action>(a));
+                if (!actions.contains(id)) throw SettingsFileError{"\"" + id + "\" is missing"};
+                const nlohmann::json& e = actions[id];
+                ActionBinding ab;
+                const nlohmann::json& keys = e.at("keys");
+                const nlohmann::json& buttons = e.at("buttons");
+                if (!keys.is_array() || keys.size() != kSlotCount || !buttons.is_array() ||
+                    buttons.size() != kSlotCount)
+                    throw SettingsFileError{"\"" + id + "\" wants two keys and two buttons"};
+                for (size_t s = 0; s < kSlotCount; ++s) {
+                    const std::string k = keys[s].get<std::string>();
+                    if (!k.empty()) {
+                        auto key = engine::keyFromName(k);
+                        if (!key) throw SettingsFileError{"unknown key \"" + k + "\""};
+                        ab.keys[s] = *key;
+                    }
+                    const std::string bn = buttons[s].get<std::string>();
+                    if (!bn.empty()) {
+                        auto button = engine::gamepadButtonFromName(bn);
+                        if (!button) throw SettingsFileError{"unknown pad button \"" + bn + "\""};
+                        ab.buttons[s] = *button;
+                    }
                 }
-                const std::string bn = buttons[s].get<std::string>();
-                if (!bn.empty()) {
-                    auto button = engine::gamepadButtonFromName(bn);
-                    if (!button) throw FileError{"unknown pad button \"" + bn + "\""};
-                    ab.buttons[s] = *button;
+                if (e.contains("axis")) {
+                    auto axis = axisFromText(e["axis"].get<std::string>());
+                    if (!axis) throw SettingsFileError{"\"" + id + "\" has an unknown axis"};
+                    ab.axis = axis;
                 }
+                b.actions_[static_cast<size_t>(a)] = ab;
             }
-            if (e.contains("axis")) {
-                auto axis = axisFromText(e["axis"].get<std::string>());
-                if (!axis) throw FileError{"\"" + id + "\" has an unknown axis"};
-                ab.axis = axis;
-            }
-            b.actions_[static_cast<size_t>(a)] = ab;
-        }
-        if (auto why = b.problem(); !why.empty()) throw FileError{why};
-        return b;
-    } catch (const FileError& e) {
-        error = e.message;
-    } catch (const nlohmann::json::exception& e) {
-        error = std::string("damaged: ") + e.what();
-    }
-    return std::nullopt;
+            if (auto why = b.problem(); !why.empty()) throw SettingsFileError{why};
+            return b;
+        });
 }
 
 const ControlBindings& ControlBindings::current() { return currentBindings(); }
