@@ -1,6 +1,6 @@
 # Installing the game like any other on a Linux desktop, and its Debian package (`make package`):
 #   <prefix>/games/drift                          the program (DRIFT_INSTALL_BINDIR)
-#   <prefix>/share/drift-zones/                   tracks and cars, found from the program's own place
+#   <prefix>/share/drift-zones/data/              tracks and cars (the program looks in ../share/drift-zones/data)
 #   <prefix>/share/applications/<id>.desktop      the desktop menu's entry
 #   <prefix>/share/icons/hicolor/*/apps/          the icon, 16 to 512 px and scalable
 #   <prefix>/share/metainfo/<id>.metainfo.xml     what software centres show
@@ -39,7 +39,7 @@ if(TARGET drift)
   endif()
 endif()
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/drift-zones
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/drift-zones/data
         FILES_MATCHING PATTERN "*.json")
 install(FILES ${dist}/drift-zones.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         RENAME ${DRIFT_APP_ID}.desktop)

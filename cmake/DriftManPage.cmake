@@ -43,8 +43,8 @@ ${help}.ft R
 .I ~/.local/share/DriftZones/drift/
 saved progress (\\fIprogress.db\\fR and its backups), key bindings, the touch layout and recorded runs
 .TP
-.I /usr/share/drift\\-zones/
-the tracks and cars (found beside the program: \\fI../share/drift\\-zones\\fR)
+.I /usr/share/drift\\-zones/data/
+the tracks and cars (found from the program's place: \\fI../share/drift\\-zones/data\\fR)
 .SH ENVIRONMENT
 .TP
 .B DRIFT_CONTENT_DIR

@@ -55,10 +55,10 @@ shot garage "npa=1 SmokeCanvasInt=1 moneyAmount=60000 IsCar03Sold=1" "" <<'EOF'
 until scene Menu 5
 frames 30
 tap ButtonViewCar3
-frames 90
+frames 20
 screenshot @OUT@/garage@SUFFIX@.png
 tap ButtonViewCar8
-frames 90
+frames 30
 screenshot @OUT@/garage-locked@SUFFIX@.png
 tap ButtonOpenPaints
 frames 40

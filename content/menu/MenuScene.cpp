@@ -12,8 +12,10 @@
 #include "content/menu/DeveloperOverlay.h"
 #include "content/menu/DisplaySettingsPage.h"
 #include "content/menu/GameLinks.h"
+#include "content/menu/GarageChipMarks.h"
 #include "content/menu/MenuPaintPanel.h"
 #include "content/menu/MenuShowroom.h"
+#include "content/menu/ShowroomCameraFit.h"
 #include "content/menu/SoundSettingsPage.h"
 #include "content/menu/TouchLayoutEditor.h"
 #include "content/race/RaceCars.h"
@@ -156,6 +158,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
         .onClick.add(browser, &game::GarageBrowser::nextCar);
 
     const std::vector<CarFigures> figures = carFigures(content);
+    auto& chipMarks = root.addComponent<GarageChipMarks>();
     for (int i = 0; i < RaceContent::kCars; ++i) {
         const std::string n = std::to_string(i + 1);
         const vehicle::CarSetup& setup = content.cars[static_cast<size_t>(i)];
@@ -165,6 +168,7 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
             button(root, "ButtonViewCar" + n, n, kBottom,
                    {-157.5f + 45.0f * static_cast<float>(i), 30}, {40, 40}, kButton, 22.0f);
         view.onClick.add(garage, &game::PlayerSelector::ViewCar, i);
+        chipMarks.chips.push_back(GarageChipMarks::mark(view));
 
         GameObject& group = panel(root, "CarUi" + n, kRight, {-24, -20}, {450, 330}).gameObject();
         label(group, "CarName", setup.name, kTopLeft, {20, -16}, {410, 50}, 38.0f, kWhite,
@@ -236,6 +240,27 @@ MainMenu buildMainMenu(engine::Scene& scene, const RaceContent& content, game::M
     label(paint, "PaintTitle", "Paint", kTop, {0, -10}, {400, 44}, 32.0f);
     buildPaintControls(paint, DeveloperOverlay::build(scene));
     out.paintPanel = &paint;
+    // The car turns in what these leave free.
+    if (ShowroomCameraFit* fit = room.cameraFit) {
+        auto rectNamed = [&root](const std::string& name) -> engine::RectTransform* {
+            engine::Transform* t = root.transform().find(name);
+            return t ? t->gameObject().getComponent<engine::RectTransform>() : nullptr;
+        };
+        auto add = [&](std::vector<engine::Ref<engine::RectTransform>>& side,
+                       const std::string& name) {
+            if (engine::RectTransform* r = rectNamed(name)) side.emplace_back(r);
+        };
+        for (const char* n : {"ButtonPlay", "ButtonSettings", "ButtonOpenPaints",
+                              "ButtonCollapsePaint", "ButtonExit"})
+            add(fit->left, n);
+        for (const char* n : {"Title", "WalletPanel"}) add(fit->top, n);
+        for (const char* n : {"ButtonPrevCar", "ButtonNextCar"}) add(fit->bottom, n);
+        for (int i = 1; i <= RaceContent::kCars; ++i) {
+            add(fit->bottom, "ButtonViewCar" + std::to_string(i));
+            add(fit->right, "CarUi" + std::to_string(i));
+        }
+        add(fit->right, "PaintPanel");
+    }
     menu.colorsUi = &paint;
     paint.setActive(false);
     return out;

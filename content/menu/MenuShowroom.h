@@ -13,9 +13,16 @@ class Scene;
 
 namespace content {
 
+class ShowroomCameraFit;
+
 struct MenuShowroom {
+    // The turntable's first heading, degrees: the car faces the camera at three-quarters.
+    static constexpr float kFirstYaw = 145.0f;
+
     engine::GameObject* turntable = nullptr;
     std::vector<engine::GameObject*> cars;  // garage order, all active as built
+    // Frames the car on show; the menu tells it which panels to keep the car clear of.
+    ShowroomCameraFit* cameraFit = nullptr;
 
     static MenuShowroom build(engine::Scene& scene, const RaceContent& content);
     // "ShowroomCar01" for car index 0.

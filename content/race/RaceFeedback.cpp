@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "content/race/FeedbackMotion.h"
 #include "content/race/RaceHud.h"
 #include "content/track/PracticePad.h"
 #include "content/track/TrackBuilder.h"
@@ -32,6 +33,8 @@ std::string RaceFeedback::popupLabel(const DriftLog::Drift& drift) {
 
 // Only beating the best run before this one is a new best; a tie is not.
 bool RaceFeedback::isNewBest(int points, int bestBefore) { return points > bestBefore; }
+
+std::string RaceFeedback::chainLabel(int drifts) { return "CHAIN x" + std::to_string(drifts); }
 
 std::string RaceFeedback::bannerLabel(int zone, int zones) {
     return "DRIFT ZONE " + std::to_string(zone + 1) + "/" + std::to_string(zones);
@@ -65,6 +68,9 @@ void RaceFeedback::start() {
     zoneBanner->setActive(false);
     popup->setActive(false);
     newBest->setActive(false);
+    if (chain) chain->setActive(false);
+    for (const auto& c : finishCounters)
+        if (c) c->gameObject().setActive(false);
 }
 
 // The zone being scored: the first whose volumes are not all switched off yet (each volume goes
@@ -102,6 +108,11 @@ void RaceFeedback::placeGauges() {
     // On a tall screen the controls fill the bottom of it: the banner, the pop-up and the track's
     // name go above them instead of between them.
     placeMessages(layout == 1 ? kPortraitFeedbackLift : liftOverControls());
+    const float overCar = layout == 1 ? kPopupOverCarTall : kPopupOverCar;
+    if (auto* r = popup ? popup->getComponent<engine::RectTransform>() : nullptr)
+        r->anchoredPosition.y = overCar;
+    if (auto* r = chain ? chain->getComponent<engine::RectTransform>() : nullptr)
+        r->anchoredPosition.y = overCar + kChainOverPopup;
     if (layout == layout_ || !tachometer) return;
     layout_ = layout;
     auto* rt = tachometer->getComponent<engine::RectTransform>();
@@ -116,8 +127,9 @@ void RaceFeedback::placeGauges() {
 void RaceFeedback::placeMessages(float lift) {
     if (lift == lift_) return;
     lift_ = lift;
-    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
-                             std::pair{trackName.get(), kPopupY}})
+    // The pop-up stands over the car; while the banner shows, its slide moves it from here.
+    for (auto [object, y] :
+         {std::pair{zoneBanner.get(), kBannerY}, std::pair{trackName.get(), kPopupY}})
         if (auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr)
             r->anchoredPosition.y = y + lift;
 }
@@ -128,8 +140,8 @@ float RaceFeedback::liftOverControls() const {
     constexpr float kClearancePixels = 8.0f;
     std::vector<engine::Rect> places;  // where the messages sit at the bottom edge
     float pixelsPerUnit = 0.0f;
-    for (auto [object, y] : {std::pair{zoneBanner.get(), kBannerY}, std::pair{popup.get(), kPopupY},
-                             std::pair{trackName.get(), kPopupY}}) {
+    for (auto [object, y] :
+         {std::pair{zoneBanner.get(), kBannerY}, std::pair{trackName.get(), kPopupY}}) {
         auto* r = object ? object->getComponent<engine::RectTransform>() : nullptr;
         if (!r) continue;
         const float now = r->anchoredPosition.y;
@@ -167,9 +179,74 @@ game::VehicleTelemetry::FrameScore RaceFeedback::scoreOfThisFrame() const {
     return telemetry ? telemetry->lastScore() : game::VehicleTelemetry::FrameScore{};
 }
 
+void RaceFeedback::animatePopup(float wall) {
+    popupAge_ += wall;
+    game::DriftLog::Drift counted = popupDrift_;
+    counted.points = static_cast<int>(
+        std::floor(popupDrift_.points * motion::countShare(popupAge_, motion::kCountUpSeconds)));
+    popupText->text = popupLabel(counted);
+    popupText->color = motion::tierColour(popupDrift_.bestTier);
+    popupText->fontSize = motion::popupFontSize(popupDrift_.bestTier, popupAge_);
+}
+
+void RaceFeedback::animateBanner(bool inZone, int zone, float wall) {
+    if (inZone) {
+        if (!bannerShown_) bannerAge_ = 0.0f;
+        bannerShown_ = true;
+        bannerLeft_ = -1.0f;
+        bannerZone_ = zone;
+        zoneBannerText->text = practice_ ? std::string(kPracticeBanner)
+                                         : bannerLabel(zone, static_cast<int>(zones_.size()));
+    } else if (bannerShown_) {
+        bannerLeft_ = bannerLeft_ < 0.0f ? 0.0f : bannerLeft_ + wall;
+    }
+    float in = 0.0f;
+    if (bannerShown_) {
+        bannerAge_ += wall;
+        in = motion::bannerIn(bannerAge_, bannerLeft_);
+        if (bannerLeft_ >= 0.0f && in <= 0.0f) bannerShown_ = false;
+    }
+    zoneBanner->setActive(bannerShown_);
+    if (!bannerShown_) return;
+    if (auto* r = zoneBanner->getComponent<engine::RectTransform>())
+        r->anchoredPosition.y = kBannerY + lift_ - (1.0f - in) * kBannerSlide;
+    if (zoneTotalText) {
+        const auto& zones = log_.zones();
+        const int points = bannerZone_ >= 0 && bannerZone_ < static_cast<int>(zones.size())
+                               ? zones[static_cast<size_t>(bannerZone_)].points
+                               : 0;
+        zoneTotalText->text = "+" + std::to_string(points);
+    }
+}
+
+void RaceFeedback::animateFinish(float wall) {
+    finishAge_ += wall;
+    const float share = motion::countShare(finishAge_, motion::kFinishCountSeconds);
+    const bool counting = share < 1.0f;
+    for (size_t i = 0; i < finishFigures.size() && i < finishCounters.size(); ++i) {
+        engine::Text* figure = finishFigures[i].get();
+        engine::Text* counter = finishCounters[i].get();
+        if (!figure || !counter) continue;
+        if (figureColours_.size() <= i) figureColours_.push_back(figure->color);
+        counter->gameObject().setActive(counting);
+        counter->text = motion::countedText(figure->text, share);
+        engine::Color c = figureColours_[i];
+        if (counting) c.a = 0.0f;  // the figure keeps its text; the copy draws the count
+        figure->color = c;
+    }
+    if (newBest && newBest->activeSelf())
+        if (auto* t = newBest->getComponent<engine::Text>()) {
+            t->fontSize = motion::newBestFontSize(finishAge_);
+            t->color = motion::newBestColour(finishAge_);
+        }
+}
+
 void RaceFeedback::lateUpdate() {
     placeGauges();
-    if (finishShown_) return;
+    if (finishShown_) {
+        animateFinish(engine::Time::unscaledDeltaTime());
+        return;
+    }
     const float dt = engine::Time::deltaTime();
     const float wall = engine::Time::unscaledDeltaTime();
     updateProgress();
@@ -184,21 +261,32 @@ void RaceFeedback::lateUpdate() {
     }
     // While a zone scores, the frame stands for the game time its points were counted over.
     const float seconds = armed ? score.seconds : dt;
+    sinceDrift_ += wall;
     if (auto ended = log_.frame(seconds, zone, score.tier, score.gained, angle, kmh, distance_)) {
+        popupDrift_ = *ended;
+        popupAge_ = 0.0f;
         popupText->text = popupLabel(*ended);
         popup->setActive(true);
         popupTimer_ = kPopupSeconds;
+        // Drifts that follow each other in one zone, each soon after the last, make a chain.
+        const bool follows = ended->zone == chainZone_ && sinceDrift_ < motion::kChainGapSeconds;
+        chain_ = follows ? chain_ + 1 : 1;
+        chainZone_ = ended->zone;
+        sinceDrift_ = 0.0f;
+    }
+    if (chain) {
+        const bool show = chain_ >= 2 && sinceDrift_ < motion::kChainGapSeconds;
+        chain->setActive(show);
+        if (show && chainText) chainText->text = chainLabel(chain_);
     }
 
     playDriftSounds(armed, zone, score.gained > 0 ? score.tier : 0, dt);
-    zoneBanner->setActive(armed && zone >= 0);
-    if (armed && zone >= 0)
-        zoneBannerText->text = practice_ ? std::string(kPracticeBanner)
-                                         : bannerLabel(zone, static_cast<int>(zones_.size()));
+    animateBanner(armed && zone >= 0, zone, wall);
     if (popupTimer_ > 0.0f) {
         popupTimer_ -= wall;
         if (popupTimer_ <= 0.0f) popup->setActive(false);
     }
+    if (popup->activeSelf()) animatePopup(wall);
     if (nameTimer_ > 0.0f) {
         nameTimer_ -= wall;
         if (nameTimer_ <= 0.0f) trackName->setActive(false);
@@ -235,6 +323,9 @@ void RaceFeedback::showFinish() {
     log_.close();
     zoneBanner->setActive(false);
     popup->setActive(false);
+    if (chain) chain->setActive(false);
+    finishAge_ = 0.0f;
+    animateFinish(0.0f);
     trackName->setActive(false);
     const game::VehicleTelemetry* telemetry = telemetryOfCar();
     const int points = telemetry ? telemetry->points() : 0;

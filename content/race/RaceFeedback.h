@@ -3,6 +3,10 @@
 // "DRIFT ZONE n/N" banner while a zone is armed, a pop-up with each drift's points and best tier
 // as it ends, a bar of the distance covered along the centre line, and on the finish screen
 // "NEW BEST" (when the run beats the best stored before it) and the breakdown of the run's drifts.
+// The messages move (see FeedbackMotion): the pop-up sits over the car, counts its points up in
+// the tier's colour and grows with the tier; drifts that follow each other in a zone show a chain;
+// the banner slides in with the zone's running total and stays a moment with it after the zone;
+// the finish figures count up and NEW BEST bursts. The labels' texts end exactly as they were.
 //
 // It only reads what the race already keeps: what the player car's driving display scored in the
 // frame (armed, tier, points), the car's speed and angle, and which of the active track's zone
@@ -38,6 +42,12 @@ class RaceFeedback : public engine::Component {
     // driving controls, which keep their size in pixels.
     static constexpr float kBannerY = 28.0f;
     static constexpr float kPopupY = 96.0f;
+    // The pop-up's centre above the screen's middle, in canvas units: over the roof of the car,
+    // which the chase camera keeps just below the middle.
+    static constexpr float kPopupOverCar = 92.0f;
+    static constexpr float kPopupOverCarTall = 215.0f;  // on a tall screen a unit is fewer pixels
+    static constexpr float kChainOverPopup = 50.0f;
+    static constexpr float kBannerSlide = 90.0f;  // canvas units it rises as it comes in
     static constexpr float kPortraitFeedbackLift = 680.0f;
     static constexpr const char* kPracticeBanner = "DRIFT ZONE";
 
@@ -47,6 +57,12 @@ class RaceFeedback : public engine::Component {
     engine::Ref<engine::Text> trackNameText;
     engine::Ref<engine::GameObject> zoneBanner;  // ZoneBanner
     engine::Ref<engine::Text> zoneBannerText;
+    engine::Ref<engine::Text> zoneTotalText;  // the zone's points so far, beside the banner
+    engine::Ref<engine::GameObject> chain;    // DriftChain: "CHAIN x3"
+    engine::Ref<engine::Text> chainText;
+    // The finish screen's figures, and over each a copy that counts up while the figure itself
+    // is kept (drawn clear) with its exact text.
+    std::vector<engine::Ref<engine::Text>> finishFigures, finishCounters;
     engine::Ref<engine::GameObject> popup;  // DriftPopup
     engine::Ref<engine::Text> popupText;
     engine::Ref<engine::Image> progressFill;   // inside ProgressBar
@@ -77,6 +93,7 @@ class RaceFeedback : public engine::Component {
     // The pop-up's text for a drift: "+340  TIER 4".
     static std::string popupLabel(const game::DriftLog::Drift& drift);
     static std::string bannerLabel(int zone, int zones);  // "DRIFT ZONE 2/4" for 0-based 1 of 4
+    static std::string chainLabel(int drifts);            // "CHAIN x3"
     // Whether a run's points make the finish say "NEW BEST" over the best stored before the run.
     static bool isNewBest(int points, int bestBefore);
 
@@ -103,6 +120,20 @@ class RaceFeedback : public engine::Component {
     int bestBefore_ = 0;
     float distance_ = 0.0f;
     float lastAlong_ = 0.0f;
+    void animatePopup(float wall);
+    void animateBanner(bool inZone, int zone, float wall);
+    void animateFinish(float wall);
+    game::DriftLog::Drift popupDrift_;
+    float popupAge_ = 0.0f;
+    int chain_ = 0;
+    int chainZone_ = -1;
+    float sinceDrift_ = 1e9f;
+    bool bannerShown_ = false;
+    int bannerZone_ = -1;
+    float bannerAge_ = 0.0f;
+    float bannerLeft_ = -1.0f;  // seconds since its zone ended; negative while it scores
+    float finishAge_ = 0.0f;
+    std::vector<engine::Color> figureColours_;
     float progress_ = 0.0f;
     float nameTimer_ = 0.0f;
     float popupTimer_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/race/FeedbackMotion.h"
 #include "content/race/RaceFeedback.h"
 #include "content/race/RaceHud.h"
 #include "engine/scene/GameObject.h"
@@ -29,11 +30,9 @@ const Color kRim{1.0f, 1.0f, 1.0f, 0.28f};
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kDim{0.78f, 0.8f, 0.84f, 1.0f};
 const Color kAccent{1.0f, 0.48f, 0.07f, 1.0f};
-// Tier colours, mild to wild.
-const Color kTier[4] = {{0.35f, 0.62f, 0.95f, 1.0f},
-                        {0.3f, 0.85f, 0.55f, 1.0f},
-                        {1.0f, 0.78f, 0.2f, 1.0f},
-                        {1.0f, 0.3f, 0.2f, 1.0f}};
+// Tier colours, mild to wild (the pop-up takes the same).
+const Color kTier[4] = {motion::tierColour(1), motion::tierColour(2), motion::tierColour(3),
+                        motion::tierColour(4)};
 
 Text& label(GameObject& parent, const std::string& name, const std::string& text, Vec2 anchor,
             Vec2 position, Vec2 size, float fontSize, const Color& color,
@@ -76,17 +75,35 @@ RaceFeedback& RaceFeedbackHud::build(engine::Scene& scene, const RaceHud& hud,
     fb.trackNameText =
         &label(name.gameObject(), "Name", "", {0.5f, 0.5f}, {0, 0}, {400, 50}, 34.0f, kWhite);
 
-    // Zone banner, at the bottom edge between the control sets.
+    // Zone banner, at the bottom edge between the control sets; the zone's points so far stand
+    // over it, outlined on the scene.
     Image& banner = panel(g, "ZoneBanner", {0.5f, 0.0f}, {0, RaceFeedback::kBannerY}, {360, 52});
     fb.zoneBanner = &banner.gameObject();
     fb.zoneBannerText = &label(banner.gameObject(), "Label", "DRIFT ZONE 1/1", {0.5f, 0.5f}, {0, 0},
                                {340, 46}, 30.0f, kAccent);
+    Text& total = label(banner.gameObject(), "ZoneTotal", "+0", {0.5f, 1.0f}, {0, 22}, {340, 36},
+                        28.0f, kWhite);
+    total.outline = 2.0f;
+    fb.zoneTotalText = &total;
 
-    // Drift pop-up, above the banner (where the track name was, long gone by the first drift).
-    Image& popup = panel(g, "DriftPopup", {0.5f, 0.0f}, {0, RaceFeedback::kPopupY}, {300, 56});
+    // Drift pop-up over the car: no panel, outlined text in the tier's colour. The chain of
+    // drifts that follow each other in a zone over it.
+    Image& popup =
+        panel(g, "DriftPopup", {0.5f, 0.5f}, {0, RaceFeedback::kPopupOverCar}, {420, 64});
+    popup.color.a = 0.0f;
+    if (engine::Transform* f = popup.transform().find("Fill"))
+        f->gameObject().getComponent<Image>()->color.a = 0.0f;
     fb.popup = &popup.gameObject();
-    fb.popupText =
-        &label(popup.gameObject(), "Label", "", {0.5f, 0.5f}, {0, 0}, {290, 50}, 34.0f, kWhite);
+    Text& popupLabel =
+        label(popup.gameObject(), "Label", "", {0.5f, 0.5f}, {0, 0}, {420, 60}, 34.0f, kWhite);
+    popupLabel.outline = 2.5f;
+    fb.popupText = &popupLabel;
+    Text& chain = label(g, "DriftChain", "CHAIN x2", {0.5f, 0.5f},
+                        {0, RaceFeedback::kPopupOverCar + RaceFeedback::kChainOverPopup}, {300, 34},
+                        26.0f, kAccent);
+    chain.outline = 2.0f;
+    fb.chain = &chain.gameObject();
+    fb.chainText = &chain;
 
     // Progress along the top edge, between the score and the pause button.
     const float barW = 460.0f;
@@ -99,6 +116,20 @@ RaceFeedback& RaceFeedbackHud::build(engine::Scene& scene, const RaceHud& hud,
 
     // ---- finish screen ----
     GameObject& f = *hud.finishCanvas;
+    // The figures count up in copies laid over them; the figures keep their texts throughout.
+    for (Text* figure :
+         {hud.driftPointsEarned, hud.moneyEarned, hud.globalDriftPoints, hud.totalMoney}) {
+        if (!figure) continue;
+        auto* rt = figure->gameObject().getComponent<engine::RectTransform>();
+        GameObject* parent =
+            figure->transform().parent() ? &figure->transform().parent()->gameObject() : nullptr;
+        if (!rt || !parent) continue;
+        Text& counter = label(*parent, figure->gameObject().name + "Counting", "", rt->anchorMin,
+                              rt->anchoredPosition, rt->sizeDelta, figure->fontSize, figure->color,
+                              figure->alignment);
+        fb.finishFigures.push_back(figure);
+        fb.finishCounters.push_back(&counter);
+    }
     Text& best = label(f, "TextNewBest", "NEW BEST", {0.5f, 0.5f}, {0, 205}, {400, 60}, 44.0f,
                        Color{1.0f, 0.85f, 0.2f, 1.0f});
     fb.newBest = &best.gameObject();

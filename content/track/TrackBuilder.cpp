@@ -7,6 +7,7 @@
 #include "content/base/MeshTiles.h"
 #include "content/track/CameraObstacles.h"
 #include "content/track/RoadMeshes.h"
+#include "content/track/RoadsideScenery.h"
 #include "content/track/TrackContent.h"
 #include "content/track/TrackEdgesBuilder.h"
 #include "content/track/TrackInfo.h"
@@ -230,7 +231,11 @@ void buildProps(engine::Scene& scene, GameObject& root, const TrackData& track,
                 const TrackTerrain& terrain) {
     PropMeshSet props;
     TrackProps::roadside(track, props);
+    const int roadsideProps = props.count;
     TrackProps::scenery(track, terrain, props);
+    RoadsideScenery::lay(track, terrain,
+                         RoadsideScenery::countFor(roadsideProps, RoadsideScenery::storedLevel()),
+                         props);
     engine::Mesh gantries("Gantries"), letters("GantryLetters");
     if (!track.closed)
         TrackSigns::gantry(track, track.start + TrackSigns::kStartGantryAhead, GantryStyle::Start,

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 TextLook lookOf(const GuiStyle& s) {
-    return TextLook{s.pixels(), s.textColor, s.alignment, s.wordWrap, 1.0f};
+    return TextLook{s.pixels(), s.textColor, s.alignment, s.wordWrap, 1.0f, 0.0f, {}};
 }
 
 ImVec2 minOf(const Rect& r) { return ImVec2(r.x, r.y); }

@@ -1,6 +1,7 @@
 #pragma once
 // A text label. Lines break at '\n' and, with `wrap`, at word boundaries that no longer fit the
-// rectangle's width. Font size is in canvas units (DejaVu Sans when installed).
+// rectangle's width. Font size is in canvas units (DejaVu Sans when installed). An outline (a
+// dark edge round every glyph) keeps a label readable straight over the 3D scene, without a panel.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,6 +21,8 @@ class Text : public UiComponent {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    float outline = 0.0f;  // canvas units; 0 draws none
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
 };
 
 }  // namespace engine

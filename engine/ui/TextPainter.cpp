@@ -75,9 +75,22 @@ void TextPainter::draw(ImDrawList& list, ImVec2 min, ImVec2 max, std::string_vie
     const float hf = horizontalFactor(look.anchor);
     float y = min.y + ((max.y - min.y) - total) * verticalFactor(look.anchor);
     const ImU32 col = toImColor(look.color);
+    const float edge = look.outline > 0.0f ? std::max(1.0f, std::round(look.outline)) : 0.0f;
+    Color edgeColor = look.outlineColor;
+    edgeColor.a *= look.color.a;
+    const ImU32 edgeCol = toImColor(edgeColor);
     for (const Line& line : lines) {
         if (line.begin != line.end) {
             float x = min.x + (width - line.width) * hf;
+            if (edge > 0.0f) {
+                // Eight offset copies under the glyphs: an edge all round at any size.
+                static const float kDirs[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                                  {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+                for (const auto& d : kDirs)
+                    list.AddText(font, look.pixels,
+                                 ImVec2(std::floor(x) + d[0] * edge, std::floor(y) + d[1] * edge),
+                                 edgeCol, line.begin, line.end);
+            }
             list.AddText(font, look.pixels, ImVec2(std::floor(x), std::floor(y)), col, line.begin,
                          line.end);
         }

@@ -16,6 +16,8 @@ struct TextLook {
     TextAnchor anchor = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    float outline = 0.0f;  // pixels; 0 draws none
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
 };
 
 class TextPainter {

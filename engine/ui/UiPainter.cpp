@@ -85,14 +85,19 @@ void UiPainter::paint(const UiTree& tree, ImDrawList& list) {
             ImVec2 mx(r.xMax(), screenH - r.y);
             if (n.text) {
                 const Text& t = *n.text;
-                TextLook look{t.fontSize * s, mul(t.color, n.tint), t.alignment, t.wrap,
-                              t.lineSpacing};
+                TextLook look{t.fontSize * s, mul(t.color, n.tint), t.alignment,   t.wrap,
+                              t.lineSpacing,  t.outline * s,        t.outlineColor};
                 TextPainter::draw(list, mn, mx, t.text, look);
             }
             if (n.richText) {
                 const RichText& t = *n.richText;
-                TextLook look{t.fontSize * s, mul(t.color, n.tint), t.alignment, t.wrap,
-                              t.lineSpacing};
+                TextLook look{t.fontSize * s,
+                              mul(t.color, n.tint),
+                              t.alignment,
+                              t.wrap,
+                              t.lineSpacing,
+                              0.0f,
+                              {}};
                 TextPainter::draw(list, mn, mx, t.displayedText(), look);
             }
         }

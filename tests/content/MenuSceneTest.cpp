@@ -12,6 +12,7 @@
 #include "content/race/RaceScene.h"
 #include "content/track/TrackMapTexture.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -202,6 +203,99 @@ TEST_F(MenuScene, TheQuestionsOverOtherScreensAreOpaque) {
     openMenu();
     for (const char* name : {"SmokePanel", "QuitPanel", "ControlsPanel"})
         EXPECT_EQ(find(name).getComponent<engine::Image>()->color.a, 1.0f) << name;
+}
+
+// The garage frames the car on show between the panels: at every window shape, for every car and
+// at every turn of the turntable, the car's picture keeps clear of the button column, the car
+// card, the title and wallet and the chip strip, and inside the screen.
+TEST_F(MenuScene, TheCarOnShowStaysClearOfThePanelsAtEveryWindowShape) {
+    const std::pair<int, int> shapes[] = {
+        {1280, 720}, {720, 1280}, {1080, 2400}, {1000, 1000}, {2400, 1080}};
+    const char* panels[] = {"ButtonPlay", "ButtonSettings", "ButtonOpenPaints", "ButtonExit",
+                            "Title",      "WalletPanel",    "ButtonPrevCar",    "ButtonNextCar"};
+    for (auto [w, h] : shapes) {
+        engine::Screen::setSize(w, h);
+        store("SmokeCanvasInt", 1);
+        openMenu();
+        for (int car = 0; car < 8; ++car) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " car " +
+                         std::to_string(car + 1));
+            find("ButtonViewCar" + std::to_string(car + 1)).getComponent<engine::Button>()->click();
+            frames(2);
+            const engine::Camera* camera = find("MenuCamera").getComponent<engine::Camera>();
+            engine::GameObject& model = find(content::MenuShowroom::carObjectName(car));
+            ASSERT_TRUE(model.activeInHierarchy());
+            std::vector<engine::Vec3> corners;  // of the body and wheels, in the car's frame
+            for (const engine::Transform* part : model.transform().children()) {
+                const auto* r = part->gameObject().getComponent<engine::MeshRenderer>();
+                if (!r || !r->mesh) continue;
+                const engine::Bounds& b = r->mesh->bounds();
+                for (int k = 0; k < 8; ++k)
+                    corners.push_back(part->localPosition +
+                                      engine::Vec3(k & 1 ? b.max.x : b.min.x,
+                                                   k & 2 ? b.max.y : b.min.y,
+                                                   k & 4 ? b.max.z : b.min.z));
+            }
+            const engine::Vec3 base = find("Turntable").transform().position();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            const engine::Vec2 screen(static_cast<float>(w), static_cast<float>(h));
+            for (int turn = 0; turn < 24; ++turn) {
+                const engine::Quat q = engine::yawRotation(15.0f * static_cast<float>(turn));
+                for (const engine::Vec3& c : corners) {
+                    const engine::Vec3 p = camera->worldToScreenPoint(base + q * c, screen);
+                    ASSERT_GT(p.z, 0.0f);
+                    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+                    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                }
+            }
+            const engine::Rect box(x0, y0, x1 - x0, y1 - y0);
+            EXPECT_GE(x0, 0.0f);
+            EXPECT_GE(y0, 0.0f);
+            EXPECT_LE(x1, screen.x);
+            EXPECT_LE(y1, screen.y);
+            std::vector<std::string> names(std::begin(panels), std::end(panels));
+            names.push_back("CarUi" + std::to_string(car + 1));
+            for (int chip = 1; chip <= 8; ++chip)
+                names.push_back("ButtonViewCar" + std::to_string(chip));
+            for (const std::string& name : names) {
+                engine::GameObject& o = find(name);
+                if (!o.activeInHierarchy()) continue;
+                EXPECT_FALSE(box.overlaps(o.getComponent<engine::RectTransform>()->screenRect()))
+                    << "under " << name;
+            }
+            // Big enough to be worth looking at: a quarter of the screen's shorter side long.
+            EXPECT_GT(std::max(box.width, box.height), 0.25f * std::min(screen.x, screen.y));
+        }
+        app.world.unloadAll();
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+// The chip strip tells owned cars from locked ones, and follows a purchase at once.
+TEST_F(MenuScene, TheCarChipsMarkOwnedAndLockedCars) {
+    store("SmokeCanvasInt", 1);
+    store("IsCar03Sold", 1);
+    openMenu();
+    frame();
+    auto marked = [this](int car, const char* mark) {
+        return find("ButtonViewCar" + std::to_string(car))
+            .transform()
+            .find(mark)
+            ->gameObject()
+            .activeInHierarchy();
+    };
+    for (int car : {1, 3}) {
+        EXPECT_TRUE(marked(car, "OwnedStripe")) << car;
+        EXPECT_FALSE(marked(car, "Padlock")) << car;
+    }
+    for (int car : {2, 5, 8}) {
+        EXPECT_FALSE(marked(car, "OwnedStripe")) << car;
+        EXPECT_TRUE(marked(car, "Padlock")) << car;
+    }
+    store("IsCar05Sold", 1);
+    frame();
+    EXPECT_TRUE(marked(5, "OwnedStripe"));
+    EXPECT_FALSE(marked(5, "Padlock"));
 }
 
 // The texture picker's pointer read-out is a developer's: not on the player's paint panel, on an

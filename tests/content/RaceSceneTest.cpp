@@ -219,6 +219,34 @@ TEST_F(RaceScene, TheFirstFrameShowsTheWholeStartBanner) {
     EXPECT_GT(sprints, 0);
 }
 
+// A drift's pop-up stands over the car on the grid, at both window shapes; the chain under it
+// keeps off the car's roof too.
+TEST_F(RaceScene, TheDriftPopupSitsOverTheCar) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::setSize(w, h);
+        open();
+        frame();
+        frame();
+        const engine::Camera* camera = find("MainCamera").getComponent<engine::Camera>();
+        const game::GameController& gc = controller();
+        ASSERT_TRUE(gc.target);
+        const engine::Vec3 car = gc.target->transform().position();
+        const engine::Vec2 screen(static_cast<float>(w), static_cast<float>(h));
+        const engine::Vec3 roof =
+            camera->worldToScreenPoint(car + engine::Vec3(0, 1.5f, 0), screen);
+        for (const char* name : {"DriftPopup", "DriftChain"}) {
+            const engine::Rect r = find(name).getComponent<engine::RectTransform>()->screenRect();
+            EXPECT_GE(r.y, roof.y) << name << " is over the roof";
+            EXPECT_LT(r.y - roof.y, 0.25f * screen.y) << name << " near it";
+            EXPECT_LE(r.x, roof.x);
+            EXPECT_GE(r.xMax(), roof.x);
+        }
+        app.world.unloadAll();
+    }
+    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
 // The race's messages (the zone banner, a drift's pop-up, the track's name) never sit under a
 // driving control or the pause button, in either orientation and with either control set, nor
 // on a squarish window where the thumb-sized controls meet in the middle of the bottom edge.

@@ -29,6 +29,16 @@ TEST_P(FinishBreakdown, TotalsEqualTheRunsPoints) {
     EXPECT_TRUE(find("FinishBreakdown").activeInHierarchy());
     EXPECT_TRUE(find("TextNewBest").activeSelf());  // nothing was stored before this run
     EXPECT_GT(feedback.progress(), 0.95f);
+
+    // The figures count up in copies over them, and keep their own texts all the while.
+    const engine::Text& earned = *find("TextDriftPointsEarned").getComponent<engine::Text>();
+    EXPECT_EQ(earned.text, std::to_string(points));
+    EXPECT_TRUE(find("TextDriftPointsEarnedCounting").activeInHierarchy());
+    EXPECT_EQ(earned.color.a, 0.0f) << "the count is drawn by the copy";
+    frames(90);
+    EXPECT_FALSE(find("TextDriftPointsEarnedCounting").activeInHierarchy());
+    EXPECT_EQ(earned.color.a, 1.0f);
+    EXPECT_EQ(earned.text, std::to_string(points));
 }
 
 // NEW BEST is for beating the best stored before the run: a tie, or a run with no points on a
