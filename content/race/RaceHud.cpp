@@ -178,6 +178,9 @@ void buildTachometer(GameObject& g, RaceHud& hud) {
 
 void buildInRaceScreen(engine::Scene& scene, game::GameController& gc, RaceHud& hud) {
     engine::Canvas& game = UiFactory::canvas(scene, "GameCanvas", 0);
+    // Everything on it hangs from the screen's edges, so on a dense phone its pause button and
+    // gauges can grow towards a finger's size.
+    game.minReferenceShare = engine::Canvas::kEdgeLayoutShare;
     GameObject& g = game.gameObject();
     hud.gameCanvas = &g;
     buildScorePanel(g, hud);

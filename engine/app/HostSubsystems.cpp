@@ -117,6 +117,18 @@ void applyInsetsFromEnvironment() {
         log::warn(std::string("DRIFT_SAFE_INSETS: expected left,top,right,bottom pixels, got \"") +
                   insets + "\"");
 }
+// The display's density sizes finger targets; DRIFT_DPI stands in for a phone's, to check
+// layouts on a desktop window or headless.
+void applyDensity(float displayDpi) {
+    Screen::setDpi(displayDpi);
+    const char* dpi = std::getenv("DRIFT_DPI");
+    if (!dpi) return;
+    if (auto parsed = Screen::parseDpi(dpi))
+        Screen::setDpi(*parsed);
+    else
+        log::warn(std::string("DRIFT_DPI: expected pixels per inch from 50 to 2000, got \"") + dpi +
+                  "\"");
+}
 }  // namespace
 
 std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width, int height,
@@ -129,6 +141,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
         // same script does in a window of that size (portrait included).
         Screen::setSize(width, height);
         applyInsetsFromEnvironment();
+        applyDensity(Screen::kBaselineDpi);
         views->renderer = std::make_unique<NullRenderer>(width, height);
         return views;
     }
@@ -158,6 +171,7 @@ std::unique_ptr<HostSubsystems> HostSubsystems::create(bool headless, int width,
     views->renderer = std::move(renderer);
     Screen::setSize(views->window->drawableWidth(), views->window->drawableHeight());
     applyInsetsFromEnvironment();
+    applyDensity(views->window->displayDpi());
     ImGuiOverlay::setGraphicsAllowed(true);
     return views;
 }

@@ -39,4 +39,14 @@ std::optional<ScreenInsets> Screen::parseInsets(std::string_view text) {
     return ScreenInsets{v[0], v[2], v[3], v[1]};
 }
 
+void Screen::setDpi(float dpi) { dpi_ = dpi >= 50.0f && dpi <= 2000.0f ? dpi : kBaselineDpi; }
+
+std::optional<float> Screen::parseDpi(std::string_view text) {
+    float v = 0.0f;
+    const char* end = text.data() + text.size();
+    auto [next, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || next != end || !(v >= 50.0f && v <= 2000.0f)) return std::nullopt;
+    return v;
+}
+
 }  // namespace engine

@@ -36,12 +36,24 @@ class Screen {
     // window; nullopt when the text is not four such numbers.
     static std::optional<ScreenInsets> parseInsets(std::string_view text);
 
+    // Pixels per inch of the display. A density-independent pixel (dp) is one pixel at 160 dpi,
+    // the size a finger target is measured in: dp = px * 160 / dpi. Desktops and headless runs
+    // count as 160 unless the display or DRIFT_DPI says otherwise.
+    static constexpr float kBaselineDpi = 160.0f;
+    static float dpi() { return dpi_; }
+    // Values outside 50..2000 (a display that reports nonsense, or none) keep the baseline.
+    static void setDpi(float dpi);
+    static float toDp(float pixels) { return pixels * kBaselineDpi / dpi_; }
+    // A DRIFT_DPI value: a number from 50 to 2000; nullopt for anything else.
+    static std::optional<float> parseDpi(std::string_view text);
+
   private:
     static inline ScreenInsets insets_{};
     static inline int width_ = kDefaultWidth;
     static inline int height_ = kDefaultHeight;
     static inline float pointScaleX_ = 1.0f;
     static inline float pointScaleY_ = 1.0f;
+    static inline float dpi_ = kBaselineDpi;
 };
 
 }  // namespace engine

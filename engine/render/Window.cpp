@@ -241,6 +241,13 @@ double Window::displayRate() const {
     return 60.0;
 }
 
+float Window::displayDpi() const {
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    float diagonal = 0.0f;
+    if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &diagonal, nullptr, nullptr) != 0) return 0.0f;
+    return diagonal;
+}
+
 void Window::setFrameRate(double framesPerSecond) {
     if (framesPerSecond == frameRate_) return;
     frameRate_ = framesPerSecond;

@@ -70,6 +70,8 @@ class Window {
     double frameRate() const { return frameRate_; }
     // The refresh rate of the display the window is on (60 when it cannot be told).
     double displayRate() const;
+    // Pixels per inch of the display the window is on (0 when the system cannot tell).
+    float displayDpi() const;
     void setTitle(const std::string& title);
     // An image of no pixels changes nothing.
     void setIcon(const ImageRgba& icon);

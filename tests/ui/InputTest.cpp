@@ -186,3 +186,19 @@ TEST(ScreenInsets, ParsesFourPixelCountsAndRefusesAnythingElse) {
          {"", "1,2,3", "1,2,3,4,5", "1,2,3,x", "-1,0,0,0", "0,0,0,5000", "1, 2,3,4", "1,2,3,4 "})
         EXPECT_FALSE(Screen::parseInsets(bad)) << '"' << bad << '"';
 }
+
+// The density a desktop run passes to try a phone's: one number of pixels per inch, or nothing;
+// a display reporting nonsense keeps the baseline.
+TEST(ScreenDensity, ParsesOneDpiValueAndKeepsTheBaselineForNonsense) {
+    using engine::Screen;
+    EXPECT_EQ(Screen::parseDpi("420"), 420.0f);
+    EXPECT_EQ(Screen::parseDpi("160.5"), 160.5f);
+    for (const char* bad : {"", "abc", "420dpi", " 420", "0", "-160", "49", "2001", "nan"})
+        EXPECT_FALSE(Screen::parseDpi(bad)) << '"' << bad << '"';
+    Screen::setDpi(420.0f);
+    EXPECT_FLOAT_EQ(Screen::toDp(84.0f), 32.0f);
+    Screen::setDpi(0.0f);
+    EXPECT_FLOAT_EQ(Screen::dpi(), Screen::kBaselineDpi);
+    Screen::setDpi(1e6f);
+    EXPECT_FLOAT_EQ(Screen::dpi(), Screen::kBaselineDpi);
+}

@@ -2,6 +2,8 @@
 // local point conversion that the texture colour picker relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiTestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -174,6 +176,31 @@ TEST(RectTransformLayout, CanvasScaleRules) {
     EXPECT_NEAR(c.scaleFor(1024, 768), 768.0f / 720.0f, 1e-5f);
     c.matchWidthOrHeight = 0.0f;
     EXPECT_NEAR(c.scaleFor(1024, 768), 0.8f, 1e-5f);
+}
+
+// On a dense screen an edge-anchored canvas's unit grows towards one dp, but never so far that
+// the canvas keeps less than three quarters of the reference size; at 160 dpi and below, and for
+// a canvas that keeps the whole reference, pixels alone decide.
+TEST(RectTransformLayout, CanvasScaleFollowsTheDisplayDensityAsFarAsTheScreenAllows) {
+    struct Case {
+        float w, h, dpi, scale;
+    };
+    engine::Canvas c;
+    EXPECT_FLOAT_EQ(c.scaleFor(2400, 1080, 420), 1.5f);  // the whole reference: pixels decide
+    c.minReferenceShare = engine::Canvas::kEdgeLayoutShare;
+    for (const Case& k :
+         {Case{1280, 720, 160, 1.0f}, Case{1280, 720, 96, 1.0f}, Case{2560, 1440, 160, 2.0f},
+          Case{1920, 1080, 240, 1.5f}, Case{1280, 720, 200, 1.25f}, Case{2400, 1080, 420, 2.0f},
+          Case{1600, 720, 320, 720.0f / 540.0f}, Case{1080, 2400, 420, 1.125f},
+          Case{1024, 768, 160, 0.8f}, Case{1024, 768, 200, 0.8f / 0.75f}}) {
+        const float scale = c.scaleFor(k.w, k.h, k.dpi);
+        EXPECT_NEAR(scale, k.scale, 1e-4f) << k.w << "x" << k.h << " @ " << k.dpi;
+        // The canvas never shrinks below three quarters of the reference on either axis.
+        EXPECT_GE(std::min(k.w / scale / 1280.0f, k.h / scale / 720.0f), 0.75f - 1e-4f);
+    }
+    c.scaleMode = engine::CanvasScaleMode::ConstantPixelSize;
+    c.scaleFactor = 1.5f;
+    EXPECT_FLOAT_EQ(c.scaleFor(2400, 1080, 420), 1.5f);  // asked for: kept
 }
 
 TEST(RectTransformLayout, TurnedRectangleMapsAboutItsPivot) {
