@@ -36,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BarrierContact.h"
 #include "content/base/ContentError.h"
 #include "content/car/CarSetupLoader.h"
 #include "content/track/TrackBarriers.h"
@@ -117,7 +118,7 @@ struct Held {
 class Car {
   public:
     Car(const vehicle::CarSetup& setup, DriftAssist::Level level, const content::TrackData& track)
-        : model_(setup), level_(level), ahead_(track) {
+        : model_(setup), level_(level), ahead_(track), walls_(track) {
         road_.track = &track;
         road_.near = track.start;
         const auto& b = setup.body;
@@ -163,6 +164,7 @@ class Car {
         const glm::quat spin(0.0f, body_.angularVelocity.x, body_.angularVelocity.y,
                              body_.angularVelocity.z);
         body_.rotation = glm::normalize(body_.rotation + 0.5f * kDt * (spin * body_.rotation));
+        walls_.apply(body_, model_.setup().body.width, model_.setup().body.length, road_.near);
     }
     float lastSteer = 0.0f;
     bool lastRoad = false;
@@ -193,6 +195,7 @@ class Car {
     DriftAssist assist_;
     DriftAssist::Level level_;
     content::TrackRoadAhead ahead_;  // the road as the race scene offers it to the assist
+    bench::BarrierContact walls_;
     float ramped_ = 0.0f;
 };
 
