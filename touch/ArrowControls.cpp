@@ -39,7 +39,7 @@ ArrowControls& ArrowControls::create(engine::GameObject& parent, const std::stri
 void ArrowControls::buildWidgets() {
     using engine::Vec2;
     engine::GameObject& root = gameObject();
-    const Vec2 bottomLeft(0.0f, 0.0f), bottomRight(1.0f, 0.0f);
+    const Vec2 bottomLeft(0.0f, 0.0f);
     left = &ControlStyle::pad(root, "ButtonLeft", "\u25C0", bottomLeft, Vec2(40.0f, 40.0f),
                               Vec2(150.0f, 150.0f), 64.0f);
     right = &ControlStyle::pad(root, "ButtonRight", "\u25B6", bottomLeft, Vec2(210.0f, 40.0f),

@@ -46,7 +46,7 @@ SteeringWheelControls& SteeringWheelControls::create(engine::GameObject& parent,
 void SteeringWheelControls::buildWidgets() {
     using engine::Vec2;
     engine::GameObject& root = gameObject();
-    const Vec2 bottomLeft(0.0f, 0.0f), bottomRight(1.0f, 0.0f);
+    const Vec2 bottomLeft(0.0f, 0.0f);
     // The wheel is a button (so the UI's hit testing hands it the finger) whose picture is the
     // image.
     engine::Image& img = engine::UiFactory::image(root, "SteeringWheel", bottomLeft,

@@ -127,8 +127,8 @@ RaceFeedback& RaceFeedbackHud::build(engine::Scene& scene, const RaceHud& hud,
         Text& counter = label(*parent, figure->gameObject().name + "Counting", "", rt->anchorMin,
                               rt->anchoredPosition, rt->sizeDelta, figure->fontSize, figure->color,
                               figure->alignment);
-        fb.finishFigures.push_back(figure);
-        fb.finishCounters.push_back(&counter);
+        fb.finishFigures.emplace_back(figure);
+        fb.finishCounters.emplace_back(&counter);
     }
     Text& best = label(f, "TextNewBest", "NEW BEST", {0.5f, 0.5f}, {0, 205}, {400, 60}, 44.0f,
                        Color{1.0f, 0.85f, 0.2f, 1.0f});

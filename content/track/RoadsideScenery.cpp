@@ -49,7 +49,7 @@ int RoadsideScenery::lay(const TrackData& track, const TrackTerrain& terrain, in
     std::vector<std::string_view> kinds;
     for (const ScenerySpread& s : track.scenery)
         if (nearKind(s.kind)) kinds.push_back(s.kind);
-    if (kinds.empty()) kinds.push_back("rock");
+    if (kinds.empty()) kinds.emplace_back("rock");
     const CenterLine& line = track.centerLine();
     MeshWriter lit(out.lit), glow(out.glow), far(out.litFar);
     far.setDetail(TrackProps::kFarDetail);
