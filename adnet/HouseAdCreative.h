@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 
 namespace adnet {
 

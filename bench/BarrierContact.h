@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "content/track/TrackBarriers.h"
 #include "content/track/TrackData.h"
+#include "content/trackscene/TrackBarriers.h"
 #include "vehicle/dynamics/ChassisState.h"
 
 namespace bench {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/render/ForwardRenderer.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "tests/render/RenderTestScene.h"
 
 namespace {

@@ -8,14 +8,14 @@
 # include each other. Tests and benchmarks sit above everything and may include any layer.
 #
 # content/ is split into rooms with an order of their own, bottom to top:
-# base -> track -> car -> race | ads -> menu -> start. A room includes from itself and the rooms below;
-# race and ads sit side by side.
+# base -> track -> trackscene | car -> race | ads -> menu -> start. A room includes from itself and the
+# rooms below; trackscene and car, race and ads sit side by side.
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 declare -A rank=([engine]=0 [touch]=1 [adnet]=1 [vehicle]=2 [game]=3 [content]=4 [app]=5)
-declare -A room_rank=([base]=0 [track]=1 [car]=2 [race]=3 [ads]=3 [menu]=4 [start]=5)
+declare -A room_rank=([base]=0 [track]=1 [trackscene]=2 [car]=2 [race]=3 [ads]=3 [menu]=4 [start]=5)
 
 # The room of a path under content/ ("content/race/RaceHud.h" -> race), or nothing.
 room_of() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 
 namespace touch {
 namespace {

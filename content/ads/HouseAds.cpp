@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 

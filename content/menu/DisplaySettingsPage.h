@@ -11,7 +11,7 @@
 // "TextQualityInfo" (what the level switches off) and "TextQualityScale".
 #include <string>
 
-#include "engine/render/QualityLevel.h"
+#include "engine/render/quality/QualityLevel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

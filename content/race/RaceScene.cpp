@@ -10,7 +10,7 @@
 #include "content/race/RaceHud.h"
 #include "content/race/ReplayViewer.h"
 #include "content/track/PracticePad.h"
-#include "content/track/TrackBuilder.h"
+#include "content/trackscene/TrackBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "content/base/MenuWidgets.h"
-#include "content/track/CameraObstacles.h"
+#include "content/trackscene/CameraObstacles.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

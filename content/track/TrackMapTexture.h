@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "content/track/CenterLine.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 
 namespace content {
 

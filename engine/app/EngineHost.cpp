@@ -16,7 +16,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/FramePacer.h"
+#include "engine/render/quality/FramePacer.h"
 
 namespace engine {
 

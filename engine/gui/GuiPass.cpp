@@ -1,6 +1,6 @@
 #include "engine/gui/GuiPass.h"
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 #include "engine/ui/ImGuiOverlay.h"
 #include "engine/ui/TextPainter.h"
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ImageFile.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SceneTarget.h"
-#include "engine/render/ShaderProgram.h"
-#include "engine/render/StreamBuffer.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/ImageFile.h"
+#include "engine/render/gl/SceneTarget.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/StreamBuffer.h"
+#include "engine/render/gl/Texture2D.h"
 
 namespace engine {
 

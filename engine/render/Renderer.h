@@ -7,7 +7,7 @@
 
 #include "engine/core/LiveList.h"
 #include "engine/core/Math.h"
-#include "engine/render/RenderQuality.h"
+#include "engine/render/quality/RenderQuality.h"
 #include "engine/scene/Subsystem.h"
 
 namespace engine {

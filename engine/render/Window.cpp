@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/render/PhoneWindowHints.h"
+#include "engine/render/gl/GraphicsDevice.h"
 
 namespace engine {
 

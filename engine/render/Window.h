@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/FramePacer.h"
-#include "engine/render/ImageFile.h"
+#include "engine/render/gl/ImageFile.h"
+#include "engine/render/quality/FramePacer.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -10,7 +10,7 @@
 #include "engine/core/RegularFile.h"
 #include "engine/files/GameFiles.h"
 #include "engine/input/Screen.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/render/gl/GraphicsDevice.h"
 
 namespace engine {
 namespace {

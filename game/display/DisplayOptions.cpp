@@ -1,6 +1,6 @@
 #include "game/display/DisplayOptions.h"
 
-#include "engine/render/DisplaySettings.h"
+#include "engine/render/quality/DisplaySettings.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/PrefsStore.h"
 

@@ -1,7 +1,7 @@
 #include "game/display/IdleFrameRate.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/DisplaySettings.h"
+#include "engine/render/quality/DisplaySettings.h"
 #include "engine/scene/World.h"
 
 namespace game {

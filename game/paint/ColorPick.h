@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

@@ -20,7 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/gui/GuiPass.h"
 #include "engine/gui/GuiStyle.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

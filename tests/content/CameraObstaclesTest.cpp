@@ -7,7 +7,7 @@
 
 #include "content/race/RaceScene.h"
 #include "content/race/ReplayViewer.h"
-#include "content/track/CameraObstacles.h"
+#include "content/trackscene/CameraObstacles.h"
 #include "engine/render/Mesh.h"
 #include "game/core/PrefsKeys.h"
 #include "tests/content/ContentTestWorld.h"

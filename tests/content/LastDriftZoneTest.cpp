@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "content/track/TrackLoader.h"
-#include "content/track/TrackVolumes.h"
+#include "content/trackscene/TrackVolumes.h"
 #include "tests/content/ContentTestWorld.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "content/race/RaceScene.h"
-#include "content/track/CameraObstacles.h"
-#include "content/track/RoadsideScenery.h"
-#include "content/track/TrackTerrain.h"
+#include "content/trackscene/CameraObstacles.h"
+#include "content/trackscene/RoadsideScenery.h"
+#include "content/trackscene/TrackTerrain.h"
 #include "engine/physics/MeshCollider.h"
 #include "game/core/PrefsKeys.h"
 #include "tests/content/ContentTestWorld.h"

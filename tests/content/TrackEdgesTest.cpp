@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/track/BrakingBoards.h"
-#include "content/track/TrackBarriers.h"
+#include "content/trackscene/BrakingBoards.h"
+#include "content/trackscene/TrackBarriers.h"
 #include "tests/content/ContentTestWorld.h"
 #include "tests/support/CaseName.h"
 

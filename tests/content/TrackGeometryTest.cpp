@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/track/RoadMeshes.h"
-#include "content/track/TrackProps.h"
-#include "content/track/TrackTerrain.h"
-#include "content/track/TrackVolumes.h"
+#include "content/trackscene/RoadMeshes.h"
+#include "content/trackscene/TrackProps.h"
+#include "content/trackscene/TrackTerrain.h"
+#include "content/trackscene/TrackVolumes.h"
 #include "tests/content/ContentTestWorld.h"
 #include "tests/support/CaseName.h"
 

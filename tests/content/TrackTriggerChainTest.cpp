@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "content/race/RaceScene.h"
-#include "content/track/TrackBuilder.h"
-#include "content/track/TrackVolumes.h"
+#include "content/trackscene/TrackBuilder.h"
+#include "content/trackscene/TrackVolumes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"

@@ -4,8 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/DisplaySettings.h"
-#include "engine/render/FramePacer.h"
+#include "engine/render/quality/DisplaySettings.h"
+#include "engine/render/quality/FramePacer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/PrefsKeys.h"

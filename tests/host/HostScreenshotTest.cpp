@@ -14,7 +14,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SunLight.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

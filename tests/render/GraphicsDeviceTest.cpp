@@ -1,7 +1,7 @@
 // The GL facts that do not need a context: software renderer detection and the shader prelude.
 #include <gtest/gtest.h>
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/render/gl/GraphicsDevice.h"
 
 using engine::GraphicsDevice;
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/render/AutoRenderScale.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/QualityLevel.h"
-#include "engine/render/RenderQuality.h"
+#include "engine/render/quality/AutoRenderScale.h"
+#include "engine/render/quality/QualityLevel.h"
+#include "engine/render/quality/RenderQuality.h"
 
 using namespace engine;
 

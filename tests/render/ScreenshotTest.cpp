@@ -9,10 +9,10 @@
 
 #include "engine/render/ForwardRenderer.h"
 #include "engine/render/Gizmos.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/ImageFile.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/GraphicsDevice.h"
+#include "engine/render/gl/ImageFile.h"
 #include "tests/render/RenderTestScene.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 
 using engine::Color;
 using engine::Texture2D;

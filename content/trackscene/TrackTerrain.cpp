@@ -1,4 +1,4 @@
-#include "content/track/TrackTerrain.h"
+#include "content/trackscene/TrackTerrain.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/GraphicsDevice.h"
+#include "engine/render/gl/GraphicsDevice.h"
 
 #include <epoxy/gl.h>
 

@@ -1,11 +1,11 @@
-#include "content/track/RoadsideScenery.h"
+#include "content/trackscene/RoadsideScenery.h"
 
 #include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "content/base/Random.h"
-#include "content/track/PropMeshes.h"
+#include "content/trackscene/PropMeshes.h"
 #include "game/core/PrefsStore.h"
 
 namespace content {

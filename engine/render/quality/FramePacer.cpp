@@ -1,4 +1,4 @@
-#include "engine/render/FramePacer.h"
+#include "engine/render/quality/FramePacer.h"
 
 #include <thread>
 

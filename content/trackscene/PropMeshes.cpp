@@ -1,4 +1,4 @@
-#include "content/track/PropMeshes.h"
+#include "content/trackscene/PropMeshes.h"
 
 #include <cmath>
 

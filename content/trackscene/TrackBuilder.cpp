@@ -1,20 +1,20 @@
-#include "content/track/TrackBuilder.h"
+#include "content/trackscene/TrackBuilder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <future>
 
 #include "content/base/MeshTiles.h"
-#include "content/track/CameraObstacles.h"
-#include "content/track/RoadMeshes.h"
-#include "content/track/RoadsideScenery.h"
-#include "content/track/TrackContent.h"
-#include "content/track/TrackEdgesBuilder.h"
 #include "content/track/TrackInfo.h"
-#include "content/track/TrackProps.h"
-#include "content/track/TrackSigns.h"
-#include "content/track/TrackTerrain.h"
-#include "content/track/TrackVolumes.h"
+#include "content/trackscene/CameraObstacles.h"
+#include "content/trackscene/RoadMeshes.h"
+#include "content/trackscene/RoadsideScenery.h"
+#include "content/trackscene/TrackContent.h"
+#include "content/trackscene/TrackEdgesBuilder.h"
+#include "content/trackscene/TrackProps.h"
+#include "content/trackscene/TrackSigns.h"
+#include "content/trackscene/TrackTerrain.h"
+#include "content/trackscene/TrackVolumes.h"
 #include "engine/core/PortableMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"

@@ -1,4 +1,4 @@
-#include "engine/render/ImageFile.h"
+#include "engine/render/gl/ImageFile.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>

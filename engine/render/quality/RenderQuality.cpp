@@ -1,4 +1,4 @@
-#include "engine/render/RenderQuality.h"
+#include "engine/render/quality/RenderQuality.h"
 
 namespace engine {
 

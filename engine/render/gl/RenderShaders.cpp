@@ -1,4 +1,4 @@
-#include "engine/render/RenderShaders.h"
+#include "engine/render/gl/RenderShaders.h"
 
 // Written in the subset shared by GLSL 3.30 core and GLSL ES 3.00: explicit attribute locations,
 // in/out, one fragment output, no implicit int/float conversions.

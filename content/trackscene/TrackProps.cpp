@@ -1,9 +1,9 @@
-#include "content/track/TrackProps.h"
+#include "content/trackscene/TrackProps.h"
 
 #include <cmath>
 
 #include "content/base/Random.h"
-#include "content/track/PropMeshes.h"
+#include "content/trackscene/PropMeshes.h"
 
 namespace content {
 

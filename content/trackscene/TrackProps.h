@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "content/base/MeshTiles.h"
-#include "content/track/RoadMeshes.h"
 #include "content/track/TrackData.h"
-#include "content/track/TrackTerrain.h"
+#include "content/trackscene/RoadMeshes.h"
+#include "content/trackscene/TrackTerrain.h"
 #include "engine/render/Mesh.h"
 
 namespace content {

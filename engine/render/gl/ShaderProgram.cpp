@@ -1,10 +1,10 @@
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 #include <epoxy/gl.h>
 
 #include <vector>
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/render/gl/GraphicsDevice.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "content/track/TrackContent.h"
+#include "content/trackscene/TrackContent.h"
 
-#include "content/track/TrackBuilder.h"
+#include "content/trackscene/TrackBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 

@@ -1,11 +1,11 @@
-#include "content/track/TrackEdgesBuilder.h"
+#include "content/trackscene/TrackEdgesBuilder.h"
 
 #include <memory>
 #include <string>
 
 #include "content/base/MeshTiles.h"
-#include "content/track/BrakingBoards.h"
-#include "content/track/TrackBarriers.h"
+#include "content/trackscene/BrakingBoards.h"
+#include "content/trackscene/TrackBarriers.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

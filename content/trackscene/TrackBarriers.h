@@ -6,8 +6,8 @@
 // the edge, so a car coming along the shoulder meets a slant, never a blunt end.
 #include <vector>
 
-#include "content/track/RoadMeshes.h"
 #include "content/track/TrackData.h"
+#include "content/trackscene/RoadMeshes.h"
 #include "engine/render/Mesh.h"
 
 namespace content {

@@ -1,11 +1,11 @@
-#include "content/track/TrackBarriers.h"
+#include "content/trackscene/TrackBarriers.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "content/base/MeshWriter.h"
 #include "content/base/Random.h"
-#include "content/track/PropMeshes.h"
+#include "content/trackscene/PropMeshes.h"
 
 namespace content {
 

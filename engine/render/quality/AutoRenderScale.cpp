@@ -1,4 +1,4 @@
-#include "engine/render/AutoRenderScale.h"
+#include "engine/render/quality/AutoRenderScale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "content/track/BrakingBoards.h"
+#include "content/trackscene/BrakingBoards.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "engine/render/SceneTarget.h"
+#include "engine/render/gl/SceneTarget.h"
 
 #include <epoxy/gl.h>
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/render/gl/GraphicsDevice.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/QualityLevel.h"
+#include "engine/render/quality/QualityLevel.h"
 
 #include <algorithm>
 #include <cctype>

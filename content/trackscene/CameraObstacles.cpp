@@ -1,4 +1,4 @@
-#include "content/track/CameraObstacles.h"
+#include "content/trackscene/CameraObstacles.h"
 
 #include <algorithm>
 #include <cmath>

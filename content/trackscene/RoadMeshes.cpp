@@ -1,4 +1,4 @@
-#include "content/track/RoadMeshes.h"
+#include "content/trackscene/RoadMeshes.h"
 
 #include <algorithm>
 #include <cmath>

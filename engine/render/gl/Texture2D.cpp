@@ -1,12 +1,12 @@
-#include "engine/render/Texture2D.h"
+#include "engine/render/gl/Texture2D.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/ImageFile.h"
+#include "engine/render/gl/GraphicsDevice.h"
+#include "engine/render/gl/ImageFile.h"
 
 namespace engine {
 

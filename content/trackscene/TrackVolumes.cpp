@@ -1,4 +1,4 @@
-#include "content/track/TrackVolumes.h"
+#include "content/trackscene/TrackVolumes.h"
 
 #include <algorithm>
 #include <cmath>

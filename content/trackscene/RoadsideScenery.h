@@ -5,9 +5,9 @@
 // track cover it like every other prop. How much is laid depends on the picture quality: none on
 // Low, as many as the roadside rows on Medium, twice that on High and Auto.
 #include "content/track/TrackData.h"
-#include "content/track/TrackProps.h"
-#include "content/track/TrackTerrain.h"
-#include "engine/render/QualityLevel.h"
+#include "content/trackscene/TrackProps.h"
+#include "content/trackscene/TrackTerrain.h"
+#include "engine/render/quality/QualityLevel.h"
 
 namespace content {
 

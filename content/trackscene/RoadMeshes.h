@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/track/TrackData.h"
-#include "content/track/TrackTerrain.h"
+#include "content/trackscene/TrackTerrain.h"
 #include "engine/render/Mesh.h"
 
 namespace content {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "content/track/RoadMeshes.h"
 #include "content/track/TrackData.h"
+#include "content/trackscene/RoadMeshes.h"
 #include "engine/render/Mesh.h"
 
 namespace content {

@@ -2,8 +2,8 @@
 // The quality level the renderer draws at, and for Auto the scale its controller has chosen. The
 // host sets the level from the stored setting and reports every frame's time; the renderer reads
 // preset() each frame. Anything else (the look of tracks, the Settings screen) can ask level().
-#include "engine/render/AutoRenderScale.h"
-#include "engine/render/QualityLevel.h"
+#include "engine/render/quality/AutoRenderScale.h"
+#include "engine/render/quality/QualityLevel.h"
 
 namespace engine {
 

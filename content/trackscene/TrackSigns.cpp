@@ -1,8 +1,8 @@
-#include "content/track/TrackSigns.h"
+#include "content/trackscene/TrackSigns.h"
 
 #include "content/base/MeshWriter.h"
 #include "content/base/PixelFont.h"
-#include "content/track/TrackProps.h"
+#include "content/trackscene/TrackProps.h"
 
 namespace content {
 
