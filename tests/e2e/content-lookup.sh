@@ -48,7 +48,11 @@ status=$?
 grep -q "tracks/track[0-9]*.json: cannot be read" <<<"$out" || fail "no data: $out"
 echo "no data: ok"
 
-if strings "$drift" | grep -F -q "$source"; then
+# A sanitizer build carries its sources' paths for its reports; only a plain build must not.
+if [ -n "${DRIFT_SANITIZED:-}" ]; then
+  echo "no source path in the binary: not checked in a sanitizer build"
+elif strings "$drift" | grep -F -q "$source"; then
   fail "the binary holds the source tree's path: $(strings "$drift" | grep -F "$source" | head -3)"
+else
+  echo "no source path in the binary: ok"
 fi
-echo "no source path in the binary: ok"
