@@ -24,19 +24,19 @@ SoundSettingsPage& SoundSettingsPage::build(engine::Scene& scene) {
     GameObject& p = panel(root, "SoundPanel", kCentre, {0, 0}, {820, 500}, kDialog).gameObject();
     label(p, "Title", "Sound", kTop, {0, -14}, {600, 60}, 46.0f);
 
-    struct Spec {
+    struct VolumeRow {
         const char* name;
         const char* caption;
         int (*read)();
         void (*step)(int);
     };
-    const Spec specs[3] = {
+    const VolumeRow rows[3] = {
         {"Master", "Master", &game::SoundVolumes::master, &game::SoundVolumes::stepMaster},
         {"Music", "Music", &game::SoundVolumes::music, &game::SoundVolumes::stepMusic},
         {"Effects", "Effects", &game::SoundVolumes::effects, &game::SoundVolumes::stepEffects},
     };
     for (int r = 0; r < 3; ++r) {
-        const Spec& s = specs[r];
+        const VolumeRow& s = rows[r];
         const float y = -110.0f - 85.0f * static_cast<float>(r);
         const std::string n = s.name;
         label(p, n + "VolumeLabel", s.caption, kTopLeft, {40, y}, {170, 50}, 30.0f, kDim,
